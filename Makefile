@@ -1,0 +1,35 @@
+# make run      builds the game and starts it
+# make test     checks the format and runs every test, also under sanitizers
+# make build    makes build/release/rotwall and build/release/rotwall-pilot
+# make format   formats the sources
+# Each installs the missing Debian packages first.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+
+.PHONY: run build test format packages clean
+
+run: build
+	build/release/rotwall $(ARGS)
+
+build: packages
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS) --target rotwall rotwall-pilot
+
+test: packages
+	@clang-format --dry-run -Werror $(SOURCES)
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS)
+	ctest --preset release -j$(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j$(JOBS)
+	ctest --preset sanitize -j$(JOBS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+packages:
+	@tools/install-packages packages.txt
+
+clean:
+	rm -rf build

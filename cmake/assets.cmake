@@ -1,0 +1,31 @@
+# Bakes assets/ into the build folder. Each kind of asset has a baker of its own in tools/bake.
+
+set(BAKED ${PROJECT_BINARY_DIR}/assets)
+add_custom_target(assets ALL)
+
+add_library(bake-common STATIC)
+add_folders(bake-common tools/bake/common)
+target_include_directories(bake-common PUBLIC tools)
+target_link_libraries(bake-common PUBLIC fmt::fmt nlohmann_json::nlohmann_json PkgConfig::BAKING)
+
+# Runs `bake-KIND assets BAKED` whenever the baker, or a file that matches one of the patterns, changes.
+function(add_baker kind)
+  add_executable(bake-${kind} tools/bake/${kind}/main.cpp)
+  add_folders(bake-${kind} tools/bake/${kind})
+  target_link_libraries(bake-${kind} PRIVATE bake-common)
+
+  list(TRANSFORM ARGN PREPEND assets/ OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${patterns})
+  # The list is an input too, so that removing a file bakes again.
+  file(CONFIGURE OUTPUT ${kind}.inputs CONTENT "${inputs}")
+  add_custom_command(
+    OUTPUT ${kind}.baked
+    COMMAND bake-${kind} ${PROJECT_SOURCE_DIR}/assets ${BAKED}
+    COMMAND ${CMAKE_COMMAND} -E touch ${kind}.baked
+    DEPENDS bake-${kind} ${inputs} ${PROJECT_BINARY_DIR}/${kind}.inputs
+    COMMENT "Baking ${kind}")
+  add_custom_target(baked-${kind} DEPENDS ${kind}.baked)
+  add_dependencies(assets baked-${kind})
+endfunction()
+
+add_baker(templates templates/*.json scene.json)

@@ -1,0 +1,23 @@
+# One test program for each folder of tests/. The engine's links the engine alone.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+add_library(test-support INTERFACE)
+target_include_directories(test-support INTERFACE tests)
+target_compile_definitions(test-support INTERFACE ROTWALL_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
+target_link_libraries(test-support INTERFACE GTest::gmock GTest::gtest_main)
+
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS tests/${folder}/*_test.cpp)
+  if(NOT tests)
+    continue()
+  endif()
+  add_executable(${folder}-tests)
+  add_folders(${folder}-tests tests/${folder})
+  target_link_libraries(${folder}-tests PRIVATE test-support $<IF:$<STREQUAL:${folder},engine>,engine,pilot>)
+  add_dependencies(${folder}-tests assets)
+  gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endforeach()

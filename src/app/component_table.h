@@ -1,0 +1,4 @@
+// The game's component classes that templates and scripts name.
+#pragma once
+
+void RegisterGameComponents();

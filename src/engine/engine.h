@@ -1,0 +1,50 @@
+// The engine as one thing: a scene, its sound and its picture, on a clock that the caller turns.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+
+class Scene;
+class Window;
+
+// There is one at a time. It starts with an empty scene.
+class Engine {
+ public:
+  struct Config {
+    std::uint64_t seed = 0;
+    Vec2 viewSize{1280, 720};
+    AudioOutput audio = AudioOutput::None;
+  };
+
+  static Engine& Current();
+
+  // Without a window, the first picture brings up a GL context that needs no display.
+  explicit Engine(const Config& config, std::unique_ptr<Window> window = nullptr);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // Runs one frame, without drawing it.
+  void Step(float seconds);
+
+  // Draws the scene into the window.
+  void Draw();
+
+  // The scene as it stands, at that multiple of the view's size.
+  Picture Capture(int magnification = 1);
+
+  Scene& GetScene() { return *scene_; }
+  Mixer& GetMixer() { return mixer_; }
+  Window& GetWindow();
+  Renderer& GetRenderer();
+
+ private:
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  Mixer mixer_;
+  std::unique_ptr<Scene> scene_;
+};
