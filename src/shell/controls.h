@@ -1,0 +1,63 @@
+// The on-screen controls, and the modes that decide what the four action buttons do.
+#pragma once
+
+#include <array>
+
+#include "shell/joystick.h"
+#include "shell/joystick_button.h"
+#include "toolkit/comp.h"
+
+class Controls : public Comp {
+ public:
+  static constexpr int kButtons = 4;
+
+  static inline Ref<Controls> instance;
+
+  Ref<Joystick> joystick;
+  std::array<Ref<JoystickButton>, kButtons> joyButtons;
+  Ref<SceneObject> pauseButton;
+
+  // The button of each weapon slot, from the first weapon mode on.
+  std::array<Ref<JoystickButton>, kButtons> shoots;
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnDestroyNow() override;
+
+  void Hide();
+  void ClearLeft();               // hides the stick
+  void ClearRight();              // hides the action buttons
+  void ToggleCommon(bool state);  // shows or hides the pause button
+  void ShowNav();
+
+  void AsWeapons();
+  void AsNPC();
+  void AsAcceptDialogNoCancel();
+  void AsContinueDialog();
+  void AsAcceptDecline();
+
+  // Shows the row on the button that it names.
+  JoystickButton& Add(const G::JoyType& row);
+
+  void StopTouches();
+
+  // Shows each usable slot's weapon on its button, and hides the other buttons.
+  void CheckWeapons();
+
+  // A vertical stick all but ignores sideways drags.
+  bool Vertical() const;
+  void SetVertical(bool vertical);
+
+  // Sizes the stick and the buttons, and keeps them clear of each other and of the screen's edges.
+  void SetEnlarged(bool largeStick, bool largeButtons);
+
+  void OnPauseTap();
+
+ private:
+  void CreatePauseButton();
+  void LayOut();
+
+  // Where the scene puts each control, relative to the corner of the screen that it belongs to.
+  Vec3 stickFromCorner_;
+  std::array<Vec3, kButtons> buttonsFromCorner_;
+};
