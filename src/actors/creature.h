@@ -89,7 +89,7 @@ class Creature : public Animation {
 
   // creature_damage.cpp
   void ApplyDamage(float raw, bool red) override;
-  void ApplyDamage(const Damage& damage, bool red) override;
+  void ApplyDamage(Damage& damage, bool red) override;
   bool CanDamage(const Damage& damage) const;
   void MakeImmune() { immune = true; }
   virtual void Die();

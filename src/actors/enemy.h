@@ -53,7 +53,7 @@ class Enemy : public Creature {
 
   // enemy_damage.cpp
   using Creature::ApplyDamage;
-  void ApplyDamage(const Damage& damage, bool red) override;
+  void ApplyDamage(Damage& damage, bool red) override;
   bool IsAlive() const override { return hp > 0; }
   void Die() override;
   void Instagib();

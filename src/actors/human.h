@@ -81,7 +81,7 @@ class Human : public Creature {
   float nextCanHurt = 0;
 
   using Creature::ApplyDamage;
-  void ApplyDamage(const Damage& damage, bool red) override;
+  void ApplyDamage(Damage& damage, bool red) override;
   void Die() override;
   bool IsAlive() const override { return hearts > 0; }
   void RecalcLife();

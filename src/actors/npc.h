@@ -35,7 +35,7 @@ class NPC : public Human {
   void SetType(const G::NPCType& row);
 
   using Human::ApplyDamage;
-  void ApplyDamage(const Damage& damage, bool red) override;
+  void ApplyDamage(Damage& damage, bool red) override;
   void Die() override;
   void RunAwayWhenHit() { runAwayWhenHit = true; }
   void FleeIfHit() { fleeIfHit = true; }

@@ -16,7 +16,7 @@ class Player : public Human {
 
   void OnCreate() override;
   void OnFrame() override;
-  void OnTap(const Touch& touch) override;
+  void OnTap(Touch touch) override;
   void Die() override;
   void Revive();
 

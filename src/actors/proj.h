@@ -101,7 +101,7 @@ class Proj : public Comp {
   // Whether it can be shot down, and being so.
   bool IsValidTarget() const override { return Has(G::ProjFlags::CollidableByHumanProj); }
   using Comp::ApplyDamage;
-  void ApplyDamage(const Damage& damage, bool red) override;
+  void ApplyDamage(Damage& damage, bool red) override;
 
   void SetTypeByDest(const G::ProjType& row, Vec3 from, Vec3 dest);
   void SetDest(Vec3 from, Vec3 to);
