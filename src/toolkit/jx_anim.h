@@ -37,8 +37,8 @@ class JxAnim : public Comp {
   float time = 0;
   int frameIndex = 0;
   float timeSpeed = 1;
-  Vec3 scale0;     // local
-  float rot0 = 0;  // in the world
+  Vec3 scale0{1, 1, 1};  // local
+  float rot0 = 0;        // in the world
   bool shouldDestroy = false;
 
   // Shows nothing until the next frame.
@@ -46,6 +46,5 @@ class JxAnim : public Comp {
 
   void Restart();
 
-  void OnCreate() override;
   void OnFrame() override;
 };
