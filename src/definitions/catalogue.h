@@ -20,7 +20,7 @@
 
 namespace G {
 
-// Fills the mission look-up and takes up the device's number format. May run more than once.
+// Fills the mission look-up. May run more than once.
 void Init();
 
 }  // namespace G

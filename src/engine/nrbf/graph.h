@@ -1,0 +1,65 @@
+// The objects of a stream that has been read.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/nrbf/format.h"
+
+namespace nrbf {
+
+struct Reference {
+  ObjectId id = 0;
+  bool operator==(const Reference&) const = default;
+};
+
+using Null = std::monostate;
+
+// Whole numbers, times and characters are all int64_t, and fractions double. A decimal, which has no exact form here,
+// reads as null.
+using Value = std::variant<Null, bool, int64_t, double, Reference>;
+
+struct Class {
+  ClassLayout layout;
+  std::map<std::string, int64_t, std::less<>> positions;  // of the members, by name
+};
+
+// An instance of a class, an array or a string.
+struct Object {
+  enum class Kind { Instance, Array, String };
+
+  struct Entry {
+    int64_t position = 0;
+    Value value;
+  };
+
+  Kind kind = Kind::Instance;
+  std::shared_ptr<const Class> type{};  // of an instance
+  std::string text{};                   // of a string
+  int64_t length = 0;                   // members or elements; an array of several dimensions is flattened
+  // In order, and without the nulls: five bytes of a stream can stand for two thousand million of those.
+  std::vector<Entry> entries{};
+
+  bool IsInstanceOf(std::string_view className) const;
+
+  // Both give null for what is not there.
+  Value At(int64_t position) const;
+  Value MemberNamed(std::string_view name) const;
+};
+
+// Every reference in it leads to an object.
+struct Graph {
+  ObjectId rootId = 0;
+  std::map<ObjectId, Object> objects;
+
+  const Object& Root() const { return objects.at(rootId); }
+  // Null for a value that is no reference.
+  const Object* Follow(const Value& value) const;
+};
+
+}  // namespace nrbf
