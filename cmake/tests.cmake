@@ -5,7 +5,7 @@ include(GoogleTest)
 enable_testing()
 
 add_library(test-support INTERFACE)
-target_include_directories(test-support INTERFACE tests)
+target_include_directories(test-support INTERFACE tests tools)
 target_compile_definitions(test-support INTERFACE ROTWALL_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
 target_link_libraries(test-support INTERFACE GTest::gmock GTest::gtest_main)
 

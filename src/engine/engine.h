@@ -23,10 +23,14 @@ class Engine {
   static Engine& Current();
 
   // Without a window, the first picture brings up a GL context that needs no display.
-  explicit Engine(const Config& config, std::unique_ptr<Window> window = nullptr);
+  explicit Engine(const Config& config);
+  Engine(const Config& config, std::unique_ptr<Window> window);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
+
+  // Plays in the window, on the real clock, until the window is closed.
+  void Run();
 
   // Runs one frame, without drawing it.
   void Step(float seconds);
@@ -43,6 +47,8 @@ class Engine {
   Renderer& GetRenderer();
 
  private:
+  void SleepInBackground();
+
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   Mixer mixer_;

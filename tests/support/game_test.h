@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "pilot/pilot.h"
+#include "pilot/temp_folder.h"
 #include "support/engine_test.h"
-#include "support/temp_folder.h"
 
 class GameTest : public LoggedTest {
  protected:

@@ -1,1 +1,48 @@
-int main() {}
+// Runs the game without a window: for scripts, pictures, long tests and measurements.
+#include <iostream>
+
+#include "app/command_line.h"
+#include "engine/core/log.h"
+#include "pilot/pilot.h"
+#include "pilot/script.h"
+#include "pilot/temp_folder.h"
+
+namespace {
+
+// One way of using the pilot. It gives false when it has failed.
+struct Mode {
+  CLI::App* command;
+  std::function<bool(const Pilot::Config&)> run;
+};
+
+std::vector<Mode> AddModes(CLI::App& app) {
+  std::vector<Mode> modes;
+
+  modes.push_back({app.add_subcommand("script", "Answers commands from standard input with lines of JSON"),
+                   [](const Pilot::Config& config) { return RunScript(config, std::cin, std::cout); }});
+
+  return modes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine options("Drives Rotwall 2 offscreen, on a stepped clock.", "rotwall-pilot");
+  Pilot::Config config;
+  options.add_option("--seed", config.engine.seed, "The same seed and input give the same game");
+  options.add_option("--fps", config.fps, "Frames a second, or \"uneven\"")
+      ->transform(CLI::Transformer(std::map<std::string, int>{{"uneven", Pilot::kUneven}}).description(""))
+      ->check(CLI::Range(Pilot::kUneven, 60));
+  options.fallthrough()->require_subcommand(1);
+  const std::vector<Mode> modes = AddModes(options);
+
+  return options.ParseAndRun(argc, argv, [&] {
+    // Unless asked to, the pilot keeps away from the player's own save.
+    const TempFolder scratch;
+    config.dataFolder = options.dataFolder.empty() ? scratch.Path().string() : options.dataFolder;
+    config.engine.viewSize = Window::ViewSizeFor(Vec2(options.window.width, options.window.height));
+    config.settings = options.settings;
+    const auto mode = std::ranges::find_if(modes, [](const Mode& candidate) { return candidate.command->parsed(); });
+    return mode->run(config) && Log::ErrorCount() == 0 ? 0 : CommandLine::kFailure;
+  });
+}

@@ -1,6 +1,7 @@
 // A baked sound. Its samples are read when it is first played.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,6 +9,12 @@
 
 class AudioClip {
  public:
+  struct Samples {
+    int channels = 1;
+    int rate = 1;
+    std::vector<std::int16_t> values;  // the channels in turn
+  };
+
   // Null when there is no clip of that name. A clip lasts as long as the program.
   static const AudioClip* Find(std::string_view name);
   static std::vector<const AudioClip*> All();
@@ -17,6 +24,7 @@ class AudioClip {
   const std::filesystem::path& File() const { return file_; }
   std::string Name() const { return file_.stem().string(); }
   float Duration() const;
+  Samples Read() const;
 
  private:
   std::filesystem::path file_;

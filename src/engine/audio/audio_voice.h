@@ -31,5 +31,5 @@ class AudioVoice : public Component {
   const AudioClip* playing_ = nullptr;
   float delay_ = 0;
   float elapsed_ = 0;
-  unsigned source_ = 0;  // the mixer's, while it sounds
+  bool sounding_ = false;
 };

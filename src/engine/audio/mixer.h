@@ -1,4 +1,4 @@
-// Keeps the voices' time, and sounds them through OpenAL.
+// Keeps the voices' time, and has the sound card play them.
 #pragma once
 
 #include <memory>
@@ -6,6 +6,8 @@
 
 #include "engine/audio/audio_voice.h"
 #include "engine/scene/registry.h"
+
+class SoundCard;
 
 enum class AudioOutput {
   None,
@@ -15,8 +17,6 @@ enum class AudioOutput {
 
 class Mixer {
  public:
-  static constexpr int kSampleRate = 44100;
-
   explicit Mixer(AudioOutput output);
   ~Mixer();
 
@@ -25,16 +25,15 @@ class Mixer {
   // Holds all sound, as while the app is in the background.
   void SetPaused(bool paused);
 
-  // What the loopback has mixed since the last call: left and right in turn, unlimited.
+  // What the loopback has mixed since the last call: left and right in turn at 44.1 kHz, with no limiter.
   std::vector<float> TakeMix();
 
  private:
   friend class AudioVoice;
-  class Output;
 
-  static Mixer& Current();
+  void Advance(AudioVoice& voice, float seconds);
   void Silence(AudioVoice& voice);
 
   Registry<AudioVoice> voices_;
-  std::unique_ptr<Output> output_;
+  std::unique_ptr<SoundCard> card_;
 };

@@ -9,15 +9,19 @@
 class b2Fixture;
 class RigidBody;
 
-// A collider as it lies in the world right now.
-struct WorldShape {
+// A box or a circle with its place and its turn.
+struct ColliderShape {
   Vec2 center;
   Vec2 halfSize;     // of a box
   float radius = 0;  // of a circle
   float radians = 0;
 
+  bool IsCircle() const { return radius > 0; }
+
+  // A box that holds it, though not always the smallest.
   Rect Bounds() const;
-  bool operator==(const WorldShape&) const = default;
+
+  bool operator==(const ColliderShape&) const = default;
 };
 
 // Follows its object's position, angle and scale. Without a RigidBody on the same object it stands still.
@@ -32,7 +36,8 @@ class Collider : public Component {
   // Colliders that share a group other than 0 never meet, which spares a crowd its overlaps.
   int group = 0;
 
-  virtual WorldShape Shape() const = 0;
+  // As it lies in the world right now.
+  ColliderShape Shape() const;
 
   // Enabled, active, and not on a body that is out of the simulation.
   bool IsPresent() const;
@@ -46,32 +51,39 @@ class Collider : public Component {
   // Fields: "offset", "trigger", "group".
   void Load(Fields& fields) override;
   void OnCreate() override;
-  void OnEnabled() override;
   void OnDisabled() override;
 
  private:
   friend class PhysicsWorld;
+  friend class RigidBody;
+
+  // About the object's own origin.
+  virtual ColliderShape Scaled(Vec2 scale) const = 0;
 
   bool Ignores(const Collider& other) const;
 
   Ref<RigidBody> body_;
   std::vector<Ref<Collider>> ignored_;
   b2Fixture* fixture_ = nullptr;
-  WorldShape fitted_;
+  ColliderShape fitted_;
 };
 
 class BoxCollider final : public Collider {
  public:
   Vec2 size{1, 1};
 
-  WorldShape Shape() const override;
   void Load(Fields& fields) override;  // adds "size"
+
+ private:
+  ColliderShape Scaled(Vec2 scale) const override;
 };
 
 class CircleCollider final : public Collider {
  public:
   float radius = 0.5f;
 
-  WorldShape Shape() const override;
   void Load(Fields& fields) override;  // adds "radius"
+
+ private:
+  ColliderShape Scaled(Vec2 scale) const override;
 };

@@ -26,7 +26,7 @@ class RigidBody : public Component {
 
   // Fields: "type" ("static", "kinematic" or "dynamic"), "mass", "gravityScale", "freezeRotation".
   void Load(Fields& fields) override;
-  void OnEnabled() override;
+  void OnCreate() override;
   void OnDisabled() override;
 
  private:

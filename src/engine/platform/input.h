@@ -11,6 +11,8 @@ struct Touch {
   int fingerId = 0;
   Vec2 position;  // pixels from the top left of the view
   TouchPhase phase = TouchPhase::Began;
+
+  bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
 // Keys go by their position on a US keyboard, whatever is printed on them.

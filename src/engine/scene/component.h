@@ -29,7 +29,7 @@ class Component : public Entity {
   virtual void Load(Fields& /*fields*/) {}
 
   // Runs inside the call that adds the component or copies its template, once the whole copy is built.
-  // On an inactive object it waits for the first activation.
+  // Children come before their parent. On an inactive object it waits for the first activation.
   virtual void OnCreate() {}
 
   // Follow IsRunning. OnEnabled comes after OnCreate, and OnDisabled before OnDestroyed.
@@ -46,6 +46,7 @@ class Component : public Entity {
 
   // Calls the hooks that a change of activation makes due.
   void Refresh();
+  void SetRunning(bool running);
   void Finish();
 
   SceneObject* object_ = nullptr;

@@ -26,6 +26,7 @@ class ObjectTemplate {
 
  private:
   SceneObject& Build(SceneObject* parent, int inheritedLayer) const;
+  static void AddComponent(SceneObject& object, std::string_view type, const nlohmann::ordered_json& values);
 
   std::string name_;
   int layer_ = -1;  // the parent's

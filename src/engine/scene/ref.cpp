@@ -17,15 +17,12 @@ Entity::Entity() {
     generations_.push_back(0);
   }
   slot_ = freeSlots.back();
-  generation_ = generations_[slot_];
   freeSlots.pop_back();
 }
 
 Entity::~Entity() {
-  Expire();
+  ++generations_[slot_];
   freeSlots.push_back(slot_);
 }
-
-void Entity::Expire() { generations_[slot_] = generation_ + 1; }
 
 void Entity::ThrowDeadRef() { throw std::logic_error("used an object or a component that is gone, or was never set"); }

@@ -14,10 +14,6 @@ class Entity {
   Entity& operator=(const Entity&) = delete;
   virtual ~Entity();
 
- protected:
-  // From now on every Ref to this tests false.
-  void Expire();
-
  private:
   template <class T>
   friend class Ref;
@@ -26,7 +22,6 @@ class Entity {
 
   static std::vector<std::uint32_t> generations_;
   std::uint32_t slot_;
-  std::uint32_t generation_;
 };
 
 // Behaves as a pointer that turns null once its target is destroyed, and throws when followed then.
@@ -40,7 +35,7 @@ class Ref {
   Ref(U* target) : target_(target) {
     if (!target) return;
     slot_ = static_cast<const Entity*>(target)->slot_;
-    generation_ = static_cast<const Entity*>(target)->generation_;
+    generation_ = Entity::generations_[slot_];
   }
 
   template <class U>

@@ -36,13 +36,14 @@ class Scene {
   friend class Component;
   friend class SceneObject;
 
+  void Enroll(Behaviour& behaviour);
   void RunPhysics(float delta);
   void RunHook(const char* name, void (Behaviour::*hook)());
   void Notify(const char* name, void (Behaviour::*hook)());
   void RunFirstFrames();
   void RunDestroys();
   void Finish(SceneObject& object);
-  void Free(const std::vector<Ref<Component>>& components);
+  void FreeFinishedObjects();
 
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<PhysicsWorld> physics_;

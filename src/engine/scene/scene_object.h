@@ -10,6 +10,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+class Behaviour;
+
 // Bit n stands for layer n.
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
@@ -104,15 +106,21 @@ class SceneObject final : public Entity {
     return nullptr;
   }
 
+  // In the order they were added. Walk them by index where a hook may add more.
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+
   // The first component that is of the type registered under that name, or derived from it.
   Component* GetByTypeName(std::string_view typeName) const;
 
  private:
+  friend class Component;
   friend class ObjectTemplate;
   friend class Scene;
 
   void Attach(std::unique_ptr<Component> component);
-  void RefreshActivation();
+  void DropFinishedComponents();
+  void Unlink();
   void MarkActivation();
   void RefreshComponents();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -120,6 +128,7 @@ class SceneObject final : public Entity {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
   bool active_ = true;
   bool activeInHierarchy_ = true;
   bool finished_ = false;

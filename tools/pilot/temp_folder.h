@@ -1,4 +1,4 @@
-// An empty folder that goes away with the test.
+// An empty folder that goes away with its owner.
 #pragma once
 
 #include <cstdlib>
