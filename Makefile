@@ -2,6 +2,7 @@
 # make test     checks the format and runs every test, also under sanitizers
 # make build    makes build/release/rotwall and build/release/rotwall-pilot
 # make format   formats the sources
+# make fuzz     fuzzes the reader of the save file for ten minutes
 # Each installs the missing Debian packages first.
 
 JOBS ?= $(shell nproc)
@@ -33,3 +34,5 @@ packages:
 
 clean:
 	rm -rf build
+
+include tools/fuzz/fuzz.mk

@@ -106,7 +106,7 @@ Production LewisRepairs() {
           ArmPlayerWithOnly(gun_nailgun),
           Protect("Lewis"),
           ManTheWall(),
-          TurnTo("Lewis"),
+          Speaker("Lewis"),
           Say("Right. You take the top, I'll take a break."),
           Say("Listen to that. Dead quiet."),
           Say("Not a cloud in the sky."),
