@@ -26,7 +26,8 @@ Script SendInTheClowns() {
   Script entrances;
   Script directions;
   for (const char* clown : {"clown1", "clown2", "clown3", "clown4"}) {
-    entrances = Play({entrances, Enter(npc_jack, {.alias = clown, .fights = true, .label = ""}), Arm(clown, &gun_snub)});
+    const Script entrance = Enter(npc_jack, {.alias = clown, .fights = true, .label = ""});
+    entrances = Play({entrances, entrance, Arm(clown, &gun_snub)});
     directions = Play({directions, Skittish(clown)});
   }
   return Play({entrances, directions});

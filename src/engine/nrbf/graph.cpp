@@ -5,7 +5,7 @@
 
 namespace nrbf {
 
-bool Object::IsInstanceOf(std::string_view className) const { return type && type->layout.name == className; }
+bool Object::IsInstanceOf(std::string_view className) const { return type && type->name == className; }
 
 Value Object::At(int64_t position) const {
   const auto entry = std::partition_point(entries.begin(), entries.end(),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,7 +26,8 @@ using Null = std::monostate;
 using Value = std::variant<Null, bool, int64_t, double, Reference>;
 
 struct Class {
-  ClassLayout layout;
+  std::string name;
+  std::vector<std::optional<Primitive>> bareTypes;        // for each member, its type if that is primitive
   std::map<std::string, int64_t, std::less<>> positions;  // of the members, by name
 };
 

@@ -33,8 +33,7 @@ class Reader {
 
     // The type of the next value, if it comes without a record around it.
     std::optional<Primitive> NextBare() const {
-      if (!object->type) return bareElements;
-      return BareType(object->type->layout.members[static_cast<size_t>(next)].type);
+      return object->type ? object->type->bareTypes[static_cast<size_t>(next)] : bareElements;
     }
   };
 
@@ -104,14 +103,13 @@ class Reader {
     using enum RecordType;
     const auto id = in_.Fixed<ObjectId>();
     auto type = std::make_shared<Class>();
-    ClassLayout& layout = type->layout;
-    layout.name = in_.String();
+    type->name = in_.String();
     for (int32_t position = 0, count = in_.Count(); position < count; ++position) {
-      layout.members.push_back({std::string(in_.String()), {}});
-      type->positions.emplace(layout.members.back().name, position);
+      type->positions.emplace(in_.String(), position);
+      type->bareTypes.emplace_back();
     }
     if (record == ClassWithMembersAndTypes || record == SystemClassWithMembersAndTypes) {
-      ReadMemberTypes(layout);
+      ReadMemberTypes(*type);
     } else {
       TakeKnownMemberTypes(*type);
     }
@@ -119,17 +117,18 @@ class Reader {
     AddInstance(id, std::move(type));
   }
 
-  void ReadMemberTypes(ClassLayout& layout) {
-    for (Member& member : layout.members) member.type.kind = in_.Fixed<TypeKind>();
-    for (Member& member : layout.members) member.type = ReadType(member.type.kind);
+  void ReadMemberTypes(Class& type) {
+    std::vector<TypeKind> kinds(type.bareTypes.size());
+    for (TypeKind& kind : kinds) kind = in_.Fixed<TypeKind>();
+    for (size_t i = 0; i < kinds.size(); ++i) type.bareTypes[i] = BareType(ReadType(kinds[i]));
   }
 
   void TakeKnownMemberTypes(Class& type) const {
     for (const ClassLayout& known : known_) {
-      if (known.name != type.layout.name) continue;
+      if (known.name != type.name) continue;
       for (const Member& member : known.members) {
         const auto found = type.positions.find(member.name);
-        if (found != type.positions.end()) type.layout.members[static_cast<size_t>(found->second)].type = member.type;
+        if (found != type.positions.end()) type.bareTypes[static_cast<size_t>(found->second)] = BareType(member.type);
       }
     }
   }
@@ -182,7 +181,7 @@ class Reader {
   }
 
   void AddInstance(ObjectId id, std::shared_ptr<const Class> type) {
-    const int64_t length = std::ssize(type->layout.members);
+    const int64_t length = std::ssize(type->bareTypes);
     Add(id, {.type = std::move(type), .length = length});
   }
 
