@@ -29,3 +29,22 @@ function(add_baker kind)
 endfunction()
 
 add_baker(templates templates/*.json scene.json)
+
+add_baker(pictures sprites/*.svg figures/*.svg figures/*.json shaders/*.frag)
+find_file(TYPEFACE Dosis-ExtraBold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/dosis OTF REQUIRED)
+target_include_directories(bake-pictures PRIVATE src)
+# It walks every pixel of the game, which is too slow unoptimised.
+target_compile_options(bake-pictures PRIVATE -O2)
+set_property(SOURCE tools/bake/pictures/main.cpp PROPERTY COMPILE_DEFINITIONS ROTWALL_TYPEFACE="${TYPEFACE}")
+
+# Baked pictures are cached across builds, for as long as the code that made them stays the same.
+set(picture_code src/engine/render/baked_picture.h)
+foreach(name bitmap cache drawing tiling)
+  list(APPEND picture_code tools/bake/pictures/${name}.cpp)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${picture_code})
+foreach(file IN LISTS picture_code)
+  file(SHA1 ${PROJECT_SOURCE_DIR}/${file} hash)
+  string(SHA1 baker_hash "${baker_hash}${hash}")
+endforeach()
+set_property(SOURCE tools/bake/pictures/cache.cpp PROPERTY COMPILE_DEFINITIONS ROTWALL_BAKER_HASH="${baker_hash}")

@@ -11,6 +11,11 @@ class Camera : public Component {
   // The first camera that shows a layer, switched on or not; null when none does.
   static Camera* Showing(int layer);
 
+  // Switched on or not, in the order in which they draw.
+  static std::vector<Camera*> InOrder();
+
+  Camera();
+
   float halfHeight = 5;
   LayerMask layers = kAllLayers;
   int order = 0;

@@ -7,6 +7,8 @@
 
 #include "engine/core/math.h"
 
+class TiledPicture;
+
 struct Sprite {
   static constexpr float kPixelsPerUnit = 100;
 
@@ -14,8 +16,12 @@ struct Sprite {
   static const Sprite* Find(std::string_view path);
   static std::vector<const Sprite*> All();
 
+  // As Find, but a missing one counts as an error.
+  static const Sprite* Expect(std::string_view path);
+
   std::string path;
   Rect bounds;  // units, about the pivot
+  const TiledPicture* picture = nullptr;
 
   Vec2 Size() const { return bounds.Size(); }
   Vec2 PixelSize() const { return Size() * kPixelsPerUnit; }

@@ -20,6 +20,7 @@ class SpriteRenderer : public Drawable {
 
   // Fields: "sprite", "color", "material", "masked".
   void Load(Fields& fields) override;
+  void Draw(DrawList& list) const override;
 };
 
 // Clips the masked sprite renderers among its siblings to the shape of its sprite.
@@ -47,4 +48,5 @@ class Image : public Drawable {
 
   // Fields: "sprite", "color", "size" (the sprite's own by default), "border".
   void Load(Fields& fields) override;
+  void Draw(DrawList& list) const override;
 };

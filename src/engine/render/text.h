@@ -48,4 +48,10 @@ class Text : public Drawable {
   // Fields: "text", "color", "align" ("upper-left" to "lower-right", or "center"), "size", "lineHeight", "wrap",
   // and "outline", the width of an ink line round the glyphs.
   void Load(Fields& fields) override;
+  void Draw(DrawList& list) const override;
+
+ private:
+  struct Layout;
+
+  Layout LayOut() const;
 };

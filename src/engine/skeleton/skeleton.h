@@ -11,6 +11,10 @@
 #include "engine/core/math.h"
 #include "engine/render/drawable.h"
 
+struct Figure;
+class TiledPicture;
+class Track;
+
 struct Bone {
   std::string_view name;
 
@@ -22,6 +26,17 @@ struct Bone {
   // Where its joint is and where it points, within the skeleton's object. An upright bone points at 90 degrees.
   Vec2 FigurePosition() const;
   float FigureAngle() const;
+
+ private:
+  friend class Skeleton;
+
+  // These carry a point from where it was drawn to where the pose puts it.
+  Affine OwnMotion() const;
+  Affine Motion() const;
+
+  const Bone* parent_ = nullptr;
+  Vec2 joint_;
+  Vec2 restDirection_;
 };
 
 // One animation playing, or queued, on a track.
@@ -44,6 +59,9 @@ class Skeleton : public Drawable {
 
   // Moves every running skeleton on by that many seconds, and poses it.
   static void UpdateAll(float delta);
+
+  Skeleton();
+  ~Skeleton() override;
 
   // Each piece is multiplied by one colour, and the other is added.
   Color color;
@@ -84,4 +102,18 @@ class Skeleton : public Drawable {
 
   // Fields: "figure", "skin", and "animation", which then loops on track 0.
   void Load(Fields& fields) override;
+  void Draw(DrawList& list) const override;
+
+ private:
+  void Update(float delta);
+  void PoseBones();
+  std::shared_ptr<TrackEntry> Start(int track, std::string_view animation, bool loop, bool queued);
+  void ReportMissing(std::string_view kind, std::string_view name) const;
+
+  const Figure* figure_;
+  const std::vector<const TiledPicture*>* skin_ = nullptr;
+  std::vector<Bone> bones_;
+  std::vector<std::vector<Bone>> formerBones_;
+  std::vector<int> pieces_;  // by slot
+  std::vector<Track> tracks_;
 };

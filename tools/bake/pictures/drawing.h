@@ -1,0 +1,17 @@
+// Turns an SVG file into pictures: one for a sprite, several for a figure's skin.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct BakedPicture {
+  bool isPiece = false;
+  std::string name;           // a piece's id, or the path that a group asks to be a sprite at
+  std::array<float, 4> area;  // left, bottom, right and top, in units about the pivot
+  std::string tiles;
+};
+
+// These throw the reason when the drawing is bad.
+std::vector<BakedPicture> BakeSprite(const std::string& svg);
+std::vector<BakedPicture> BakeSkin(const std::string& svg);
