@@ -1,6 +1,8 @@
 // Packs tiles on shelves as they come.
 #include "engine/render/atlas.h"
 
+#include <utility>
+
 #include "engine/render/tiled_picture.h"
 
 namespace {

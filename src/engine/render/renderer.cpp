@@ -3,6 +3,8 @@
 
 #include <stb_image_write.h>
 
+#include <utility>
+
 #include "engine/platform/files.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"

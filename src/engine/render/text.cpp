@@ -4,6 +4,7 @@
 #include <bit>
 #include <glm/common.hpp>
 #include <ranges>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
