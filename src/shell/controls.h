@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include "shell/joystick.h"
 #include "shell/joystick_button.h"
@@ -48,16 +49,9 @@ class Controls : public Comp {
   bool Vertical() const;
   void SetVertical(bool vertical);
 
-  // Sizes the stick and the buttons, and keeps them clear of each other and of the screen's edges.
-  void SetEnlarged(bool largeStick, bool largeButtons);
-
   void OnPauseTap();
 
  private:
   void CreatePauseButton();
-  void LayOut();
-
-  // Where the scene puts each control, relative to the corner of the screen that it belongs to.
-  Vec3 stickFromCorner_;
-  std::array<Vec3, kButtons> buttonsFromCorner_;
+  void ShowOnly(std::initializer_list<const G::JoyType*> rows);
 };

@@ -242,13 +242,17 @@ class Game : public Comp {
   void CheckOldTV();
   void CheckRain();
   void StopRain();
+  bool WeatherIsOn() const;
 
   void FlushSave();
+  void ApplyDeveloperPreset();
   void CurrencyChanged(bool save);
 
+  void FrameTown();
   void PopulateTown();
   void RunIntoTown();
   void CreateStarsText();
+  void AnnounceTown();
 
   float nextCheckEnemies = 0;
 

@@ -23,19 +23,19 @@ class Joystick : public Comp {
   void OnFrame() override;
   void OnDisabled() override;
   void OnDestroyNow() override;
-  void OnTouch(const Touch& touch) override;
+  void OnTouch(Touch touch) override;
   void OnNoLongerTouching() override;
 
   bool Enlarged() const { return enlarged; }
   void SetEnlarged(bool large);
 
-  // Back to its place and size, then a wobble.
-  void Spasm();
-
  private:
   void Push(Vec2 offset);
+  void SetTouched(bool touched);
+  Vec3 RestingScale() const;
 
-  Vec3 scale0;
+  Ref<CircleCollider> touchArea_;
+  float restingReach_ = 0;
   Vec3 created_scale0;
   bool enlarged = false;
   bool touched_ = false;

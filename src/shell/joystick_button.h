@@ -27,8 +27,8 @@ class JoystickButton : public Comp {
   void OnCreate() override;
   void OnFrame() override;
   void OnDisabled() override;
-  void OnTap(const Touch& touch) override;
-  void OnTouch(const Touch& touch) override;
+  void OnTap(Touch touch) override;
+  void OnTouch(Touch touch) override;
   void OnNoLongerTouching() override;
   const MethodTable& Methods() const override;
 
@@ -46,6 +46,8 @@ class JoystickButton : public Comp {
 
  private:
   void CheckKey();
+  void ShowPressure();
+  void ShowIcon(std::string_view sprite);
 
   // What the rows name as their `ontap` (joystick_button_taps.cpp).
   void tapShoot();

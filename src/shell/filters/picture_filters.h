@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/screen_filter.h"
+#include "toolkit/jx_terp.h"
 
 // Blurs along one axis, so a full blur takes two.
 class BlurFilter : public ScreenFilter {
@@ -41,12 +42,13 @@ class RainFilter : public ScreenFilter {
 };
 
 // Blacks out everything beyond a circle in the middle of the screen. At radius 1 the circle meets the corners.
-class IrisFilter : public ScreenFilter {
+class IrisFilter : public ScreenFilter, public NamedFloats {
  public:
   static constexpr float kOpen = 1.2f;
   static constexpr float kClosed = -0.2f;
 
   float Radius = kOpen;
 
+  float* FindFloat(std::string_view name) override { return name == "Radius" ? &Radius : nullptr; }
   void OnRenderFrame(FilterPass& pass) override;
 };

@@ -1,0 +1,74 @@
+// Routes a tap on an action button to whatever owns the screen.
+#include "actors/player.h"
+#include "missions/dialog.h"
+#include "missions/inventory.h"
+#include "missions/missions.h"
+#include "missions/popup.h"
+#include "shell/controls.h"
+#include "shell/game.h"
+#include "toolkit/jx_audio.h"
+
+namespace {
+
+void AdvanceBriefing() {
+  if (!Missions::instance->NextProcSpeech()) Missions::instance->Proceed();
+}
+
+}  // namespace
+
+const MethodTable& JoystickButton::Methods() const {
+  static const MethodTable table(Comp::Methods(), {{"tapShoot", &JoystickButton::tapShoot},
+                                                   {"tapTalk", &JoystickButton::tapTalk},
+                                                   {"tapContinue", &JoystickButton::tapContinue},
+                                                   {"tapAccept", &JoystickButton::tapAccept},
+                                                   {"tapDecline", &JoystickButton::tapDecline}});
+  return table;
+}
+
+// The player fires by watching `pressed` and `tapped`.
+void JoystickButton::tapShoot() {}
+
+void JoystickButton::tapTalk() {
+  if (Inventory::instance) return;
+  JxAudio::instance->Play(JxAudio::instance->type);
+  if (Dialog::instance) {
+    Dialog::instance->Proc();
+  } else {
+    game->player->TalkToNPC();
+  }
+}
+
+void JoystickButton::tapContinue() {
+  JxAudio::instance->Play(JxAudio::instance->type);
+  if (Missions::instance) {
+    AdvanceBriefing();
+  } else if (Popup::instance) {
+    Popup::instance->Close();
+  } else if (Dialog::instance) {
+    Dialog::instance->Proc();
+  }
+}
+
+void JoystickButton::tapAccept() {
+  JxAudio::instance->Play(JxAudio::instance->popupaccept1);
+  if (Missions::instance) {
+    AdvanceBriefing();
+  } else if (Dialog::instance && Dialog::instance->OnAccept()) {
+    return;
+  } else if (Popup::instance) {
+    Popup::instance->Close();
+  }
+  Controls::instance->Hide();
+  game->BeginQuest();
+}
+
+void JoystickButton::tapDecline() {
+  JxAudio::instance->Play(JxAudio::instance->popupdecline1);
+  if (Missions::instance) {
+    Missions::instance->Cancel();
+  } else {
+    game->player->StopTalkingToNPC();
+  }
+  const bool answered = Dialog::instance && Dialog::instance->OnCancel();
+  if (!answered && Popup::instance) Popup::instance->Close();
+}
