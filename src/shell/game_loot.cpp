@@ -1,6 +1,4 @@
 // Coins and stars, and what a chest offers.
-#include <limits>
-
 #include "definitions/catalogue.h"
 #include "definitions/save_data.h"
 #include "missions/human_hud_currency.h"
@@ -12,12 +10,6 @@ namespace {
 using Things = std::vector<const G::GenType*>;
 
 constexpr std::size_t kChoices = 2;
-
-// A purse that is as full as a save file can hold stays so.
-int SaturatedSum(int purse, std::int64_t change) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(purse + change, Limits::min(), Limits::max()));
-}
 
 template <class Table>
 Things StillToFind(const Table& table) {
@@ -47,12 +39,12 @@ bool Game::CanAffordCoins(int n) const { return saveData_->coins >= n; }
 bool Game::CanAffordStars(int n) const { return G::jx_starcurrency && saveData_->stars >= n; }
 
 void Game::GiveCoins(int n, bool save) {
-  saveData_->coins = SaturatedSum(saveData_->coins, n);
+  saveData_->coins += n;
   CurrencyChanged(save);
 }
 
 void Game::GiveStars(int n, bool save) {
-  saveData_->stars = SaturatedSum(saveData_->stars, n);
+  saveData_->stars += n;
   CurrencyChanged(save);
 }
 

@@ -3,6 +3,8 @@
 
 #include "toolkit/comp.h"
 
+class SaveData;
+
 class JxDebug : public Comp {
  public:
   static inline Ref<JxDebug> instance;
@@ -50,6 +52,13 @@ class JxDebug : public Comp {
   void OnCreate() override;
   void OnFrame() override;
 
+  // Puts every weapon, hat and costume at level 1.
+  static void UnlockEverything(SaveData& save);
+
+  // Does nothing in town.
+  static void WinQuest();
+
  private:
+  void RunOneShots();
   void RunExclusiveSwitch();
 };
