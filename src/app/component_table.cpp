@@ -2,6 +2,21 @@
 #include "app/component_table.h"
 
 #include "engine/scene/component_types.h"
+#include "shell/ads/ads.h"
+#include "shell/controls.h"
+#include "shell/dev/jx_debug.h"
+#include "shell/dev/jx_debug_text.h"
+#include "shell/dev/scratch_components.h"
+#include "shell/dev/table_dumps.h"
+#include "shell/game.h"
+#include "shell/options.h"
+#include "shell/pause_button.h"
+#include "shell/right_edge.h"
+#include "shell/scenery/background.h"
+#include "shell/scenery/scrolling.h"
+#include "shell/title.h"
+#include "shell/ui_check_box.h"
+#include "shell/ui_slider.h"
 #include "toolkit/alert.h"
 #include "toolkit/buttons.h"
 #include "toolkit/depth.h"
@@ -36,7 +51,39 @@ void RegisterToolkit() {
   ComponentType::Register<UIButton>("UIButton");
 }
 
-void RegisterShell() {}
+void RegisterShell() {
+  ComponentType::Register<Ads>("Ads");
+  ComponentType::Register<ArcadeTvFilter>("ArcadeTvFilter");
+  ComponentType::Register<Background>("Background");
+  ComponentType::Register<BlurFilter>("BlurFilter");
+  ComponentType::Register<BrightnessContrastFilter>("BrightnessContrastFilter");
+  ComponentType::Register<Controls>("Controls");
+  ComponentType::Register<Crosshair>("Crosshair");
+  ComponentType::Register<DumpGuns>("DumpGuns");
+  ComponentType::Register<Game>("Game");
+  ComponentType::Register<IrisFilter>("IrisFilter");
+  ComponentType::Register<Joystick>("Joystick");
+  ComponentType::Register<JoystickButton>("JoystickButton");
+  ComponentType::Register<JxAnimDump>("JxAnimDump");
+  ComponentType::Register<JxDebug>("JxDebug");
+  ComponentType::Register<JxDebugText>("JxDebugText");
+  ComponentType::Register<JxDebugTextPostRender>("JxDebugTextPostRender");
+  ComponentType::Register<NightVisionFilter>("NightVisionFilter");
+  ComponentType::Register<OldTvFilter>("OldTvFilter");
+  ComponentType::Register<Options>("Options");
+  ComponentType::Register<Parallax>("Parallax");
+  ComponentType::Register<PauseButton>("PauseButton");
+  ComponentType::Register<RainFilter>("RainFilter");
+  ComponentType::Register<RgbFilter>("RgbFilter");
+  ComponentType::Register<RightEdge>("RightEdge");
+  ComponentType::Register<ScrollPiece>("ScrollPiece");
+  ComponentType::Register<Temp>("Temp");
+  ComponentType::Register<Title>("Title");
+  ComponentType::Register<Tutorial>("Tutorial");
+  ComponentType::Register<Tv80Filter>("Tv80Filter");
+  ComponentType::Register<UICheckBox>("UICheckBox");
+  ComponentType::Register<UISlider>("UISlider");
+}
 
 void RegisterActors() {}
 

@@ -7,6 +7,10 @@
 
 void StartGame(const std::vector<std::string>& settings) {
   RegisterGameComponents();
+  ResetSettings();
+
+  // Creation hooks read some of the settings, and others need the switch board, which comes with the scene.
+  for (const std::string& setting : settings) ApplySetting(setting);
   ObjectTemplate::LoadStartUpScene();
   for (const std::string& setting : settings) ApplySetting(setting);
 }

@@ -11,6 +11,7 @@
 #include "missions/human_hud_currency.h"
 #include "shell/controls.h"
 #include "shell/dev/jx_debug.h"
+#include "shell/scenery/background.h"
 #include "toolkit/multi_line_text.h"
 #include "toolkit/random_draws.h"
 
@@ -58,6 +59,7 @@ void Game::OnCreate() {
   G::Init();
   instance = this;
   objForCamToFocusOnForced = &SceneObject::Create("focusForcedObj");
+  Background::offsetAllX = 0;
   SetUpCameras();
   SetUpFilters();
 

@@ -16,8 +16,8 @@ constexpr float kFollowRate = 5;
 constexpr float kZoomSnap = 0.05f;
 
 constexpr LayerMask kWorldLayers = LayerBit(G::layer_default) | LayerBit(G::layer_transparentFX) |
-                                   LayerBit(G::layer_ignoreRayCast) | LayerBit(G::layer_water) |
-                                   LayerBit(G::layer_ui) | LayerBit(G::layer_debug);
+                                   LayerBit(G::layer_ignoreRayCast) | LayerBit(G::layer_water) | LayerBit(G::layer_ui) |
+                                   LayerBit(G::layer_debug);
 
 Camera* FindCamera(const std::string& name, LayerMask layers) {
   const SceneObject* object = SceneObject::Find(name);

@@ -101,7 +101,8 @@ void Game::ApplyDeveloperPreset() {
 
 void Game::ResetPlayerWeaponsFromSave() {
   player->SetSkin(saveData_->PlayerSkin());
-  for (int slot = 0; slot < Controls::kButtons; ++slot) player->BindGun(saveData_->GunEquipped(slot), slot, kSavedLevel);
+  for (int slot = 0; slot < Controls::kButtons; ++slot)
+    player->BindGun(saveData_->GunEquipped(slot), slot, kSavedLevel);
   player->SetGun(0);
   player->GiveHat(saveData_->EquippedHat());
   player->SwapWeapon(0);

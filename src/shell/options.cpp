@@ -127,8 +127,8 @@ void Options::OnTapReset() {
   Click();
   tapText->Object().SetActive(true);
   if (--taptimestoreset > 0) {
-    tapText->text = fmt::format("Warning! This will delete ALL saved progress!\nTap {} more times to confirm...",
-                                taptimestoreset);
+    tapText->text =
+        fmt::format("Warning! This will delete ALL saved progress!\nTap {} more times to confirm...", taptimestoreset);
     return;
   }
 

@@ -23,7 +23,9 @@ class OfflineAd final : public Ad {
 class OfflineAdService final : public AdService {
  public:
   void Initialize(const std::string& /*applicationId*/) override {}
-  std::shared_ptr<Ad> CreateInterstitial() override { return interstitials_.emplace_back(std::make_shared<OfflineAd>()); }
+  std::shared_ptr<Ad> CreateInterstitial() override {
+    return interstitials_.emplace_back(std::make_shared<OfflineAd>());
+  }
   Ad& RewardedVideo() override { return video_; }
 
   void DeliverEvents() override {

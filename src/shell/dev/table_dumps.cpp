@@ -39,8 +39,8 @@ std::string KeyframeSet(Skeleton& skeleton, const Bone& bone, std::string_view a
 
 std::string GunRow(const SceneObject& picture) {
   const Sprite* sprite = picture.Child("base").Require<SpriteRenderer>().sprite;
-  std::string source =
-      fmt::format("\tconst GunData gd_{0}{{.name = \"{0}\", .sprite = \"{1}\"", picture.name, sprite ? sprite->Name() : "");
+  std::string source = fmt::format("\tconst GunData gd_{0}{{.name = \"{0}\", .sprite = \"{1}\"", picture.name,
+                                   sprite ? sprite->Name() : "");
   for (const char* name : kAnchors) {
     const SceneObject* anchor = picture.FindChild(name);
     source += fmt::format(", .{} = {}", name, DumpGuns::FromVector3(anchor ? anchor->position : Vec3()));
