@@ -2,6 +2,7 @@
 #include "shell/controls.h"
 
 #include "actors/player.h"
+#include "definitions/guns.h"
 #include "definitions/save_data.h"
 #include "missions/dialog.h"
 #include "missions/popup.h"

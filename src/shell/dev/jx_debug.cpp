@@ -47,6 +47,11 @@ void OfferTwoPerks() {
 
 void DropTestItem(Vec3 position) { DropThing::Create(DropThing::type_debug, position, position.y - kDropHeight); }
 
+void Hurt(Human& human) {
+  Damage damage;
+  human.ApplyDamage(damage, true);
+}
+
 void PrintGunFigures() {
   constexpr int kTop = G::MaxWeaponLevel;
   for (const G::GunType* gun : G::guns) {
@@ -103,7 +108,7 @@ void JxDebug::RunOneShots() {
 // Of these, only one runs in a frame.
 void JxDebug::RunExclusiveSwitch() {
   if (Take(hurtHumans)) {
-    for (Human& human : Human::all) human.ApplyDamage(Damage{}, true);
+    for (Human& human : Human::all) Hurt(human);
   } else if (Take(killPlayer)) {
     game->player->Die();
   } else if (Take(killHumansNotPlayer)) {
