@@ -14,5 +14,5 @@ class BattleMap : public Comp {
 
 class BattleMapNode : public Comp {
  public:
-  void OnTap(const Touch& touch) override;
+  void OnTap(Touch touch) override;
 };

@@ -24,6 +24,9 @@ class Dialog : public Comp {
   // The script that started last.
   static inline Ref<Dialog> instance;
 
+  // Begins the script on a new object.
+  static Dialog& Start(const G::Script& script);
+
   G::Script seqs;
   std::size_t index = 0;           // of the next step
   const Sequence* curr = nullptr;  // the step being run
@@ -67,13 +70,29 @@ class Dialog : public Comp {
 
   // dialog_steps.cpp
   void Perform(const Sequence& step);
+  Human* Named(const Sequence& step) const;
   void LookAt(const Sequence& step);
-  void Speak(const Sequence& step);
-  void ShowBubble(const std::string& line);
-  void Announce(const G::GenType* reward);
-  void OfferChoices(const Sequence& step);
-  void TossToPlayer(const G::GenType* gift);
+  void RunFocus(const Sequence& step);
+  void CreateCharacter(const Sequence& step);
+  void GiveGun(const Sequence& step);
   void ReturnToTown(int zone, const std::string& background, Side side);
   void FinishQuest();
   void End();
+
+  // dialog_speech.cpp
+  void Speak(const Sequence& step);
+  void ShowBubble(const std::string& line);
+  void ClearBubble();
+
+  // dialog_rewards.cpp
+  void ShowOffer();
+  void Announce(const G::GenType& reward);
+  void AnnounceCoins();
+  void AnnounceStars();
+  void OpenChests();
+  void OfferChoices(const Sequence& step);
+  void WearLastChoice();
+  void TossToPlayer(const G::GenType* gift);
+
+  Ref<Human> unnamed_;  // the character that was created without a temporary name
 };

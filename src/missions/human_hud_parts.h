@@ -5,6 +5,10 @@
 
 class SpriteRenderer;
 
+// How a display leaves the view for a cut scene, and returns. A new slide replaces one that is under way.
+void SlideOut(SceneObject& display, Vec3 dest);
+void SlideIn(SceneObject& display, Vec3 dest);
+
 // How far a weapon is charged.
 class HumanHudProgBar : public Comp {
  public:

@@ -13,6 +13,10 @@ class IconAmount : public Comp {
  public:
   static IconAmount& Create(std::string_view icon, float x, float y, float textgap, float iconscale, float textscale);
 
+  // The two currencies, at their usual size.
+  static IconAmount& Stars(float x, float y);
+  static IconAmount& Coins(float x, float y);
+
   Ref<Text> line;
   Ref<SpriteRenderer> icon;
 

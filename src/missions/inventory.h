@@ -89,13 +89,17 @@ class Inventory : public Comp {
   void OnDestroyNow() override;
 
  private:
+  static constexpr int kSavedLevel = -1;
+
   void SaveChoices(Menu left);
+  void BindSavedWeapon(int slot);
+
   void ClearScreen();
   void ShowRing(Menu menu, float radius);
-  void CreateSlotButtons();
+  InventoryButton& CreateSlotButton(int slot);
+  InventoryButton& CreateCategoryButton(const char* label, const char* icon, G::WeaponSlot category);
   void SaveHeldWeapon();
 
-  bool Navigate(const InventoryButton& button);
   void EditSlot(int slot);
   void Equip(const G::GunType& gun);
   void Wear(const G::HatType& hat);
@@ -104,8 +108,8 @@ class Inventory : public Comp {
   bool MarkInUse(const G::GenType* item);
 
   void ShowData(const G::GenType* item);
+  InventoryButton& CreateAnswerButton(const InventoryOption& option, float x);
   void Offer();
   bool RefusePurchase();
   void Purchase();
-  void WithdrawOffer();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/registry.h"
 #include "toolkit/comp.h"
+#include "toolkit/handlers.h"
 
 class CircleCollider;
 class CornerSelection;
@@ -25,6 +26,9 @@ struct InventoryOption {
   const G::SkinType* skin = nullptr;
   float angle = 0;
   bool cyan = false;
+
+  // The arrow that buys the next level or rank.
+  static InventoryOption Upgrade();
 };
 
 class InventoryButton : public Comp {
@@ -62,7 +66,7 @@ class InventoryButton : public Comp {
 
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnTap(const Touch& touch) override;
+  void OnTap(Touch touch) override;
   void OnDestroyNow() override;
 
  private:

@@ -31,6 +31,7 @@ class Popup : public Comp {
   void Close();
 
   void OnCreate() override;
+  void OnDestroyNow() override;
 
  private:
   void AddReward(const G::Reward& reward, float x);

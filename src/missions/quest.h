@@ -1,6 +1,8 @@
 // The running mission: what it spawns, and when it is won.
 #pragma once
 
+#include <string_view>
+
 #include "toolkit/comp.h"
 
 class AudioVoice;
@@ -9,6 +11,7 @@ class DropThing;
 class Player;
 class Scooter;
 class Truck;
+class Vehicle;
 
 namespace G {
 struct QuestType;
@@ -67,8 +70,9 @@ class Quest : public Comp {
   const MethodTable& Methods() const override;
 
  private:
-  bool IsOver() const { return won || lost; }
-  void FocusCameraAt(Vec3 position);
+  bool IsOver() const { return won || lost || surrendered_; }
+  static void ShowProgress(std::string_view text, bool animated = false);
+  static bool Hurried();
   void BeginMode();
   bool MaySpawn() const;
   void Spawn();
@@ -96,5 +100,7 @@ class Quest : public Comp {
   void BeginScooterRide();
   void ScooterBegin();
   void UpdateScooter();
-  void Travel(float cruise, float covered);
+  void Travel(const Vehicle& vehicle, float shownScale, std::string_view unit);
+
+  bool surrendered_ = false;
 };

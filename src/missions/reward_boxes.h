@@ -17,7 +17,7 @@ class RewardBox : public Comp {
   Ref<CircleCollider> coll;  // absent until it may be tapped
 
   void OnFirstFrame() override;
-  void OnTap(const Touch& touch) override;
+  void OnTap(Touch touch) override;
   const MethodTable& Methods() const override;
 
  private:

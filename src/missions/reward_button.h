@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/comp.h"
+#include "toolkit/layers.h"
 
 class JxInterp;
 class MultiLineText;
@@ -37,11 +38,12 @@ class RewardButton : public Comp {
   void Arrived(JxInterp& terp);
 
   void OnFirstFrame() override;
-  void OnTap(const Touch& touch) override;
+  void OnTap(Touch touch) override;
   void OnDestroyNow() override;
   const MethodTable& Methods() const override;
 
  private:
   void CreateIcon();
+  void Fly();
   void Trigger();
 };
