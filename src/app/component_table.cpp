@@ -2,6 +2,16 @@
 #include "app/component_table.h"
 
 #include "engine/scene/component_types.h"
+#include "missions/battle_map.h"
+#include "missions/human_hud.h"
+#include "missions/human_hud_parts.h"
+#include "missions/missions.h"
+#include "missions/perks.h"
+#include "missions/popup.h"
+#include "missions/quest.h"
+#include "missions/reward_announce.h"
+#include "missions/reward_button.h"
+#include "missions/stage_button.h"
 #include "shell/ads/ads.h"
 #include "shell/controls.h"
 #include "shell/dev/jx_debug.h"
@@ -87,7 +97,19 @@ void RegisterShell() {
 
 void RegisterActors() {}
 
-void RegisterMissions() {}
+void RegisterMissions() {
+  ComponentType::Register<BattleMap>("BattleMap");
+  ComponentType::Register<BattleMapNode>("BattleMapNode");
+  ComponentType::Register<HumanHud>("HumanHud");
+  ComponentType::Register<HumanHudHeart>("HumanHudHeart");
+  ComponentType::Register<Missions>("Missions");
+  ComponentType::Register<Perks>("Perks");
+  ComponentType::Register<Popup>("Popup");
+  ComponentType::Register<Quest>("Quest");
+  ComponentType::Register<RewardAnnounce>("RewardAnnounce");
+  ComponentType::Register<RewardButton>("RewardButton");
+  ComponentType::Register<StageButton>("StageButton");
+}
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 #include "shell/game.h"
 #include "toolkit/g.h"
 #include "toolkit/jx_interp.h"
-#include "toolkit/upcalls.h"
 #include "toolkit/multi_line_text.h"
+#include "toolkit/upcalls.h"
 
 namespace {
 

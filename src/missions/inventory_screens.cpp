@@ -58,8 +58,8 @@ void Inventory::ShowMainOptions() {
 
 InventoryButton& Inventory::CreateSlotButton(int slot) {
   const SaveData& save = *SaveData::instance;
-  InventoryButton& button =
-      CreateOption({.label = fmt::format("Weapon {}", slot + 1), .genType = save.GunEquipped(slot), .angle = kWeaponAngle});
+  InventoryButton& button = CreateOption(
+      {.label = fmt::format("Weapon {}", slot + 1), .genType = save.GunEquipped(slot), .angle = kWeaponAngle});
   button.SetLocked(slot >= save.NumWeaponsCanBeEquipped());
   return button;
 }
@@ -67,7 +67,8 @@ InventoryButton& Inventory::CreateSlotButton(int slot) {
 void Inventory::ShowSkins() {
   PlaySound(&JxAudio::inventory2);
   ClearScreen();
-  for (const G::SkinType* skin : G::skins) CreateOption({.skin = skin}).SetLocked(!SaveData::instance->IsUnlocked(skin));
+  for (const G::SkinType* skin : G::skins)
+    CreateOption({.skin = skin}).SetLocked(!SaveData::instance->IsUnlocked(skin));
   ShowRing(Menu::Skins, kSkinsRadius);
   CheckSkin();
 }

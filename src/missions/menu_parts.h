@@ -6,12 +6,12 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/sprite_renderer.h"
 #include "toolkit/jx_audio.h"
 
 class MaskedRoundButton;
 class MultiLineText;
 class SpriteArray;
-class SpriteRenderer;
 
 // A modal screen stands at the first depth, and its captions and loose buttons at the second.
 inline constexpr float kScreenDepth = -100;

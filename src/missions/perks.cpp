@@ -24,9 +24,10 @@ namespace {
 
 // In the order of the template's slots.
 constexpr std::array kBoard{
-    &G::perk_gunsmith,    &G::perk_maxequip, &G::perk_melee,    &G::perk_hatupgrade, &G::perk_reload,   &G::perk_ammo,
-    &G::perk_drive,       &G::perk_magnet,   &G::perk_runspeed, &G::perk_life,       &G::perk_accuracy, &G::perk_evade,
-    &G::perk_runAfterHit, &G::perk_ally,     &G::perk_critical, &G::perk_coins,      &G::perk_shopping, &G::perk_bosskill,
+    &G::perk_gunsmith, &G::perk_maxequip, &G::perk_melee,       &G::perk_hatupgrade, &G::perk_reload,
+    &G::perk_ammo,     &G::perk_drive,    &G::perk_magnet,      &G::perk_runspeed,   &G::perk_life,
+    &G::perk_accuracy, &G::perk_evade,    &G::perk_runAfterHit, &G::perk_ally,       &G::perk_critical,
+    &G::perk_coins,    &G::perk_shopping, &G::perk_bosskill,
 };
 
 constexpr float kDimmerDepth = -95;

@@ -61,8 +61,8 @@ RewardAnnounce& RewardAnnounce::Create(const G::GenType& reward) {
 }
 
 const MethodTable& RewardAnnounce::Methods() const {
-  static const MethodTable table(
-      Comp::Methods(), {{"Firework", &RewardAnnounce::Firework}, {"FireworkCluster", &RewardAnnounce::FireworkCluster}});
+  static const MethodTable table(Comp::Methods(), {{"Firework", &RewardAnnounce::Firework},
+                                                   {"FireworkCluster", &RewardAnnounce::FireworkCluster}});
   return table;
 }
 

@@ -93,7 +93,8 @@ void RewardButton::DropLabel() {
   label1->Object().layer = layer;
   label1->x0 = place.x;
   label1->z = kLabelDepth;
-  SetCaption(*label1, amount < 1 ? lootType->name : fmt::format("{} {}{}", amount, lootType->name, amount > 1 ? "s" : ""));
+  SetCaption(*label1,
+             amount < 1 ? lootType->name : fmt::format("{} {}{}", amount, lootType->name, amount > 1 ? "s" : ""));
   if (dropLabelAnim) {
     G::SingleComponent<JxInterp>(label1->Object()).Set(place - Vec3(0, kSlideTo, 0), kSlideTime, Easing::CubicOut);
   }
