@@ -21,3 +21,14 @@ foreach(folder IN LISTS folders)
   add_dependencies(${folder}-tests assets)
   gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
+
+# The engine's tests have a few plain assets of their own, so that new art cannot break them.
+set(fixtures ${PROJECT_SOURCE_DIR}/tests/engine/assets)
+file(GLOB_RECURSE fixture_files CONFIGURE_DEPENDS ${fixtures}/*)
+add_custom_command(
+  OUTPUT test-assets/templates.json
+  COMMAND bake-pictures ${fixtures} test-assets
+  COMMAND bake-templates ${fixtures} test-assets
+  DEPENDS bake-pictures bake-templates ${fixture_files}
+  COMMENT "Baking the engine's test assets")
+target_sources(engine-tests PRIVATE test-assets/templates.json)

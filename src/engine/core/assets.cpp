@@ -6,6 +6,8 @@
 
 namespace {
 
+std::filesystem::path chosenFolder;
+
 std::filesystem::path Locate() {
   const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   for (const auto& folder : {home / "assets", home.parent_path() / "share/rotwall"}) {
@@ -19,9 +21,11 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 }  // namespace
 
 const std::filesystem::path& Assets::Folder() {
-  static const std::filesystem::path folder = Locate();
-  return folder;
+  if (chosenFolder.empty()) chosenFolder = Locate();
+  return chosenFolder;
 }
+
+void Assets::UseFolder(const std::filesystem::path& folder) { chosenFolder = folder; }
 
 bool Assets::PathLess::operator()(std::string_view a, std::string_view b) const {
   return std::ranges::lexicographical_compare(a, b, {}, Lower, Lower);

@@ -11,6 +11,9 @@ namespace Assets {
 // The folder of baked assets: beside the program in a build tree, under share/ once installed. Throws without one.
 const std::filesystem::path& Folder();
 
+// Takes the assets from elsewhere. It must come before anything is loaded.
+void UseFolder(const std::filesystem::path& folder);
+
 // Orders resource paths without regard to letter case.
 struct PathLess {
   using is_transparent = void;

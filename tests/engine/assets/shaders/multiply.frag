@@ -1,0 +1,3 @@
+uniform vec4 tint;
+
+void main() { color = texture(source, uv) * tint; }
