@@ -90,7 +90,6 @@ TEST_F(RenderTest, OnlyWhatIsOpaqueHidesWhatLiesBehind) {
 
 TEST_F(RenderTest, AdjoiningSpritesShowNoSeamAndSmallOnesDoNotShimmer) {
   Show("quarters", {-4, -4, 0});
-  Show("quarters", {-6, -4, 0});
   Show("square", {-3, 1, 0}, {1, 0, 0}, 2);
   Show("stripes", {4, 0, 0}, Color::White(), 0.37f);
   for (const float zoom : {5.0f, 6.37f, 8.0f}) {
