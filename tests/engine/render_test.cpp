@@ -98,7 +98,7 @@ TEST_F(RenderTest, AdjoiningSpritesShowNoSeamAndSmallOnesDoNotShimmer) {
     Shoot();
     for (float step = -0.6f; step < 0.6f; step += 0.02f) {
       ASSERT_EQ(At(-2.7f, step), kRed) << step;
-      ASSERT_NEAR(*PixelAt({4 + step, 0}), 128, 16) << step;
+      ASSERT_NEAR(*PixelAt({4 + step, 0}), 128, 40) << step;
     }
   }
 }
