@@ -1,0 +1,233 @@
+// The bot's patience, its walk, and its answers to whatever the game puts on the screen.
+#include "pilot/bot/bot.h"
+
+#include <fmt/core.h>
+
+#include "actors/npc.h"
+#include "actors/player.h"
+#include "definitions/catalogue.h"
+#include "engine/core/log.h"
+#include "engine/platform/input.h"
+#include "engine/render/view.h"
+#include "missions/dialog.h"
+#include "missions/inventory.h"
+#include "missions/missions.h"
+#include "missions/perks.h"
+#include "missions/popup.h"
+#include "missions/quest.h"
+#include "missions/reward_announce.h"
+#include "missions/reward_boxes.h"
+#include "missions/reward_button.h"
+#include "missions/reward_choices.h"
+#include "pilot/bot/tactics.h"
+#include "shell/controls.h"
+#include "shell/game.h"
+#include "shell/game_over.h"
+#include "shell/options.h"
+#include "toolkit/buttons.h"
+
+namespace {
+
+constexpr float kPatienceSeconds = 120;
+
+// About as fast as somebody who does not read, and long enough for a screen to have come to rest.
+constexpr float kGlanceSeconds = 0.7f;
+constexpr float kSlowScreenSeconds = 2.1f;
+
+constexpr float kSecondsIntoFight = 14;
+
+Player& Me() { return *Game::instance->player; }
+
+// Changes whenever the game gets anywhere.
+std::string Progress() {
+  std::string progress = fmt::format("coins {}", SaveData::instance->coins);
+  if (const Dialog* dialog = Dialog::instance) {
+    progress += fmt::format(", script step {} of {}", dialog->index, dialog->seqs.size());
+    if (dialog->curr) progress += fmt::format(" ({})", DialogModeName(dialog->curr->mode));
+  }
+  if (const Quest* quest = Quest::instance) {
+    progress += fmt::format(", \"{}\" with {} kills, panel {}, {:.0f} to go", quest->type->name, quest->zombiesKilled,
+                            quest->currpanel, quest->distanceToDest);
+  }
+  return progress;
+}
+
+bool Showing(const G::JoyType& row) {
+  const JoystickButton& button = *Controls::instance->joyButtons[row.buttonIndex];
+  return button.IsRunning() && button.type == &row;
+}
+
+bool IsFighting() {
+  const Quest* quest = Quest::instance;
+  return quest && quest->beganFight && !quest->won && Me().IsAlive() && !Game::instance->fadingToBlack;
+}
+
+}  // namespace
+
+Bot::Bot(Pilot::Config config, std::filesystem::path pictureFolder)
+    : config_(std::move(config)), pictureFolder_(std::move(pictureFolder)) {
+  if (!pictureFolder_.empty()) std::filesystem::create_directories(pictureFolder_);
+  Restart();
+}
+
+void Bot::Restart() {
+  pilot_.emplace(config_);
+  thumbs_ = {};
+  lastProgress_ = 0;
+  Step();
+}
+
+void Bot::Step() {
+  pilot_->Step();
+  if (Log::ErrorCount() > 0) throw BotFailure("the game counted an error");
+  if (std::string progress = Progress(); progress != progress_) {
+    progress_ = std::move(progress);
+    lastProgress_ = Time::Now();
+  }
+  if (Time::Now() - lastProgress_ > kPatienceSeconds) throw BotFailure("nothing has advanced for two minutes");
+}
+
+void Bot::Wait(float seconds) {
+  const float end = Time::Now() + seconds;
+  WaitUntil([end] { return Time::Now() >= end; });
+}
+
+void Bot::WaitUntil(const std::function<bool()>& done) {
+  thumbs_.LetGo();
+  while (!done()) Step();
+}
+
+void Bot::Tap(const Comp& thing) {
+  thumbs_.LetGo();
+  pilot_->Tap(thing.Object());
+}
+
+bool Bot::TapButton(const G::JoyType& row) {
+  if (!Showing(row)) return false;
+  Tap(*Controls::instance->joyButtons[row.buttonIndex]);
+  return true;
+}
+
+void Bot::Photograph(const std::string& name) {
+  if (pictureFolder_.empty() || !photographed_.insert(name).second) return;
+  std::string file = fmt::format("{:03}-{}.png", photographed_.size(), name);
+  std::ranges::replace_if(file, [](unsigned char c) { return !std::isalnum(c) && c != '.'; }, '-');
+  pilot_->Shot(pictureFolder_ / file);
+}
+
+std::string Bot::DescribeStandstill() {
+  const std::filesystem::path folder = pictureFolder_.empty() ? std::filesystem::temp_directory_path() : pictureFolder_;
+  const std::filesystem::path picture = folder / fmt::format("rotwall-seed-{}.png", config_.engine.seed);
+  pilot_->Shot(picture);
+  return fmt::format("seed {}, {:.0f} s in: {}; see {}", config_.engine.seed, Time::Now(), Progress(), picture.string());
+}
+
+bool Bot::IsFree() const {
+  const Game& game = *Game::instance;
+  return game.intown && !game.fadingToBlack && !game.touchFocus && !Quest::instance && !Dialog::instance &&
+         !Inventory::instance && !Perks::instance && !Missions::instance && !RewardAnnounce::instance &&
+         Controls::instance->joystick->IsRunning() && Me().canUseControls && !Me().chatting && !Me().runningToDest;
+}
+
+void Bot::PlayUntilFree(Intent intent) {
+  do {
+    if (IsFighting() && !Options::instance) Fight(intent);
+    Wait(kGlanceSeconds);
+  } while (AnswerScreen() || CloseMenu(intent) || !IsFree());
+  Photograph("town " + Game::instance->zone->name);
+}
+
+bool Bot::AnswerScreen() {
+  const auto tapAnywhere = [this](const std::string& screen) {
+    Photograph(screen);
+    pilot_->Tap(View::size * Vec2(0.5f, 0.25f));
+  };
+  if (SceneObject::Find("title") || GameOver::instance) {
+    Wait(kSlowScreenSeconds);
+    if (!Game::instance->fadingToBlack) tapAnywhere(GameOver::instance ? "game over" : "title");
+  } else if (const RewardAnnounce* announcement = RewardAnnounce::instance) {
+    if (Time::Now() > announcement->nextCanTap) tapAnywhere("reward " + announcement->lootType->name);
+  } else if (const RewardChoices* choices = RewardChoices::instance) {
+    if (choices->buttons.empty() || !choices->buttons.front()->canTap) return true;
+    Photograph("choice " + choices->loots.front()->name);
+    Tap(*choices->buttons[config_.engine.seed % choices->buttons.size()]);
+  } else if (const RewardBoxes* chests = RewardBoxes::instance) {
+    if (chests->selected || chests->angt < 1) return true;
+    Photograph("chests");
+    Tap(*chests->rews.front());
+  } else if (Showing(G::joyType_accept) || Showing(G::joyType_continue)) {
+    const Dialog* dialog = Dialog::instance;
+    if (Popup::instance || Missions::instance) Photograph("offer " + progress_.substr(progress_.find(',') + 1));
+    if (dialog && dialog->focus) Photograph("talk " + dialog->focus->Object().name + " " + Game::instance->currbg);
+    if (!TapButton(G::joyType_accept)) TapButton(G::joyType_continue);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool Bot::CloseMenu(Intent intent) {
+  if (Game::instance->fadingToBlack) return false;
+  if (const Options* options = Options::instance) {
+    Photograph("options");
+    if (intent == Intent::Surrender && IsFighting()) {
+      Tap(*options->button_surrender);
+    } else {
+      Tap(*options->closebutton);
+    }
+  } else if (const Perks* perks = Perks::instance) {
+    Tap(*perks->closebutton);
+  } else if (const Missions* map = Missions::instance) {
+    Tap(*map->closebutton);
+  } else if (Inventory::instance) {
+    pilot_->Tap(Game::instance->maincam->WorldToScreen(Vec2(Me().Center())));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Bot::Fight(Intent intent) {
+  if (intent == Intent::Surrender) return pilot_->Tap(*Controls::instance->pauseButton);
+  while (IsFighting()) {
+    const Quest& quest = *Quest::instance;
+    const Move move = intent == Intent::Win ? PlanMove(Me(), quest) : PlanDefeat(Me());
+    thumbs_.Steer(move.stick);
+    thumbs_.Hold(move.fire);
+    if (quest.battleTime > kSecondsIntoFight && Me().IsAttackAnim() == Me().gunType->melee && Me().shooting) {
+      Photograph(fmt::format("fight {} {}", quest.type->index, quest.type->name));
+    }
+    Step();
+  }
+}
+
+void Bot::WalkTo(Vec2 place) {
+  constexpr float kArrived = 0.5f;
+  const auto gap = [&] { return place - Vec2(Me().Object().position); };
+  while (glm::length(gap()) > kArrived) {
+    thumbs_.Steer(Normalized(gap()));
+    Step();
+  }
+  Wait(kGlanceSeconds);
+}
+
+void Bot::Greet(const G::NPCType& character) {
+  const NPC* wanted = nullptr;
+  for (const NPC& candidate : NPC::all) {
+    if (candidate.npcType == &character) wanted = &candidate;
+  }
+  if (!wanted) throw BotFailure(character.name + " is not in town");
+
+  // Whoever comes into reach first keeps the talk button, so get away from any other before closing in.
+  while (Me().currNPC != wanted) {
+    const Vec2 here(Me().Object().position);
+    Vec2 push = Normalized(Vec2(wanted->Object().position) - here);
+    if (const NPC* other = Me().currNPC; other && Me().Dist2D(*wanted) < Player::radToTriggerNPC) {
+      push = Normalized(here - Vec2(other->Object().position));
+    }
+    thumbs_.Steer(push);
+    Step();
+  }
+  WaitUntil([] { return Showing(G::joyType_talk); });
+  TapButton(G::joyType_talk);
+}

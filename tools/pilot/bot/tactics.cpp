@@ -1,0 +1,168 @@
+// Shoot from a distance, back off from what comes close, and swing when there is nothing left to shoot.
+#include "pilot/bot/tactics.h"
+
+#include "actors/drop_thing.h"
+#include "actors/enemy.h"
+#include "actors/player.h"
+#include "actors/scooter.h"
+#include "definitions/quests.h"
+#include "definitions/save_data.h"
+#include "missions/quest.h"
+#include "shell/game.h"
+
+namespace {
+
+constexpr float kDangerRadius = 3.5f;  // an enemy starts its swing at 3
+constexpr float kGunRange = 7;
+constexpr float kMeleeReach = 2.7f;
+constexpr float kLinedUp = 0.9f;  // how far above or below an enemy's middle a shot still lands
+constexpr float kTurnPush = 0.1f;
+constexpr float kBandBottom = -4.2f;
+
+Vec2 Place(const Comp& thing) { return Vec2(thing.Object().WorldPosition()); }
+
+float Toward(float gap, float closeEnough) { return std::abs(gap) > closeEnough ? std::copysign(1.0f, gap) : 0; }
+
+template <class T, class Wanted>
+const T* Nearest(Registry<T>& things, Vec2 from, Wanted wanted) {
+  const T* nearest = nullptr;
+  for (const T& thing : things) {
+    if (!wanted(thing)) continue;
+    if (!nearest || LengthSquared(Place(thing) - from) < LengthSquared(Place(*nearest) - from)) nearest = &thing;
+  }
+  return nearest;
+}
+
+const Enemy* NearestEnemy(Vec2 from) {
+  return Nearest(Enemy::all, from, [](const Enemy& enemy) { return enemy.IsAlive(); });
+}
+
+// A blade for what is already within reach, and otherwise the first gun that is loaded.
+std::optional<int> ChooseSlot(const Player& player, float distance) {
+  std::optional<int> gun;
+  std::optional<int> blade;
+  for (int slot = SaveData::instance->NumGunsCanBeEquipped() - 1; slot >= 0; --slot) {
+    const Human::GunStatus& status = player.gunStatuses[slot];
+    if (!status.gunType) continue;
+    if (status.gunType->melee) {
+      blade = slot;
+    } else if (status.ammo >= 1) {
+      gun = slot;
+    }
+  }
+  return blade && (!gun || distance < kMeleeReach) ? blade : gun;
+}
+
+// Away from everything that is close, and along the edge of the band rather than into it.
+Vec2 Escape(Vec2 from) {
+  Vec2 away;
+  for (const Enemy& enemy : Enemy::all) {
+    const Vec2 gap = from - Place(enemy);
+    const float distance = glm::length(gap);
+    if (enemy.IsAlive() && distance < kDangerRadius) away += Normalized(gap) * (kDangerRadius - distance + 0.2f);
+  }
+  if ((away.y > 0 && from.y > Human::boundy1) || (away.y < 0 && from.y < kBandBottom)) away.y = 0;
+  return Normalized(away);
+}
+
+bool Cornered(Vec2 from, float heading) {
+  const Game& game = *Game::instance;
+  constexpr float kMargin = 1.2f;
+  return Quest::instance->containHumansInPanel &&
+         (heading < 0 ? from.x < game.screen_x0() + kMargin : from.x > game.screen_x1() - kMargin);
+}
+
+Vec2 Forage(const Player& player, const Quest& quest) {
+  const Vec2 here = Place(player);
+  if (const DropThing* drop = Nearest(DropThing::all, here, [](const DropThing& any) { return any.landed; })) {
+    if (!quest.containHumansInPanel) return Normalized(Place(*drop) - here);
+  }
+  return {quest.goingToNextPanel ? 1 : 0, 0};
+}
+
+// Faces the enemy, lines the weapon up with it, and attacks once it can hit.
+Move Attack(const Player& player, const Enemy& enemy, int slot) {
+  const Vec2 gap = Place(enemy) - Place(player);
+  const bool melee = player.gunStatuses[slot].gunType->melee;
+  const float range = melee ? kMeleeReach : kGunRange;
+  const float offAim = enemy.Center().y - (Place(player).y + (player.Center().y - player.Object().position.y));
+  const bool facing = gap.x * static_cast<float>(player.face) > 0;
+
+  Move move;
+  move.stick.x = facing ? Toward(gap.x, range) : std::copysign(kTurnPush, gap.x);
+  move.stick.y = Toward(offAim, kLinedUp / 3);
+  if (facing && std::abs(gap.x) < range + 0.5f && std::abs(offAim) < kLinedUp) move.fire = slot;
+  return move;
+}
+
+Move FightOnFoot(const Player& player, const Quest& quest) {
+  const Vec2 here = Place(player);
+  const Enemy* enemy = NearestEnemy(here);
+  if (!enemy) return {Forage(player, quest)};
+
+  const float distance = glm::distance(Place(*enemy), here);
+  const std::optional<int> slot = ChooseSlot(player, distance);
+  const bool melee = slot && player.gunStatuses[*slot].gunType->melee;
+  const Vec2 escape = Escape(here);
+  if (!melee && escape != Vec2(0) && !(slot && Cornered(here, escape.x))) return {escape};
+  if (distance > kGunRange || !slot) {
+    if (const Vec2 forage = Forage(player, quest); forage != Vec2(0)) return {forage};
+  }
+  return slot ? Attack(player, *enemy, *slot) : Move{};
+}
+
+// Behind a wall the player always faces right, so it can shoot while it backs away.
+Move HoldTheWall(const Player& player) {
+  const Vec2 here = Place(player);
+  const Enemy* enemy = NearestEnemy(here);
+  if (!enemy) return {};
+  const std::optional<int> slot = ChooseSlot(player, glm::distance(Place(*enemy), here));
+  if (!slot) return {Escape(here)};
+  Move move = Attack(player, *enemy, *slot);
+  if (!player.gunStatuses[*slot].gunType->melee) {
+    move.stick.x = std::min(Escape(here).x, 0.0f);
+    if (enemy->OnScreenX() && move.stick.y == 0) move.fire = slot;
+  }
+  return move;
+}
+
+// The truck kills what it touches, so the stick steers it at the enemy as well as aiming.
+Move RideTheTruck(const Player& player) {
+  const Enemy* enemy = NearestEnemy(Place(player));
+  if (!enemy) return {};
+  const std::optional<int> slot = ChooseSlot(player, glm::distance(Place(*enemy), Place(player)));
+  return slot ? Attack(player, *enemy, *slot) : Move{};
+}
+
+// Keeps to the left, and to whichever edge of the road is further from what comes.
+Move RideTheScooter(const Player& player, const Scooter& scooter) {
+  const Vec2 here = Place(scooter);
+  const Enemy* enemy = Nearest(Enemy::all, here, [&](const Enemy& candidate) {
+    return candidate.IsAlive() && Place(candidate).x > here.x - kDangerRadius;
+  });
+  if (!enemy) return {{-1, 0}};
+  const Vec2 gap = Place(*enemy) - here;
+  const std::optional<int> slot = ChooseSlot(player, glm::length(gap));
+  Move move = slot ? Attack(player, *enemy, *slot) : Move{};
+  move.stick.x = -1;
+  if (gap.x < 2 * kDangerRadius) move.stick = {0, 1};
+  return move;
+}
+
+}  // namespace
+
+Move PlanMove(const Player& player, const Quest& quest) {
+  switch (quest.type->mode) {
+    case G::QuestMode::DefendWall: return HoldTheWall(player);
+    case G::QuestMode::Truck: return RideTheTruck(player);
+    case G::QuestMode::Scooter: return RideTheScooter(player, *quest.scooter);
+    default: return FightOnFoot(player, quest);
+  }
+}
+
+Move PlanDefeat(const Player& player) {
+  const Enemy* enemy = NearestEnemy(Place(player));
+  if (!enemy) return {};
+  const Vec2 gap = Place(*enemy) - Place(player);
+  return {glm::length(gap) > kMeleeReach ? Normalized(gap) : Vec2(0)};
+}
