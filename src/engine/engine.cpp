@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -89,8 +90,12 @@ Engine::~Engine() {
 }
 
 void Engine::Run() {
+  Step(Time::kPhysicsStep);
+  Draw();
+  Log::Print(kFirstFrameLine);
+
   FramePacer pacer;
-  while (!GetWindow().Closed()) {
+  while (!window_->Closed()) {
     const float seconds = pacer.Wait();
     window_->PumpEvents();
     if (window_->InBackground()) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/math.h"
@@ -19,6 +20,9 @@ class Engine {
     Vec2 viewSize{1280, 720};
     AudioOutput audio = AudioOutput::None;
   };
+
+  // What Run logs once the game is on the screen.
+  static constexpr std::string_view kFirstFrameLine = "first frame shown";
 
   static Engine& Current();
 

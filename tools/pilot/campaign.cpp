@@ -116,12 +116,7 @@ class Campaign {
 
 bool RunCampaign(const Pilot::Config& config, const std::filesystem::path& pictureFolder) {
   Bot bot(config, pictureFolder);
-  try {
-    Campaign(bot).Play();
-  } catch (const std::exception& failure) {
-    fmt::print("FAILED: {} ({})\n", failure.what(), bot.DescribeStandstill());
-    return false;
-  }
+  if (!bot.Attempt([&bot] { Campaign(bot).Play(); })) return false;
   fmt::print("finished the game with seed {}\n", config.engine.seed);
   return true;
 }

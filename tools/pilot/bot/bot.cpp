@@ -29,6 +29,7 @@
 namespace {
 
 constexpr float kPatienceSeconds = 120;
+constexpr float kLongestErrandSeconds = 1800;
 
 // About as fast as somebody who does not read, and long enough for a screen to have come to rest.
 constexpr float kGlanceSeconds = 0.7f;
@@ -115,11 +116,18 @@ void Bot::Photograph(const std::string& name) {
   pilot_->Shot(pictureFolder_ / file);
 }
 
-std::string Bot::DescribeStandstill() {
-  const std::filesystem::path folder = pictureFolder_.empty() ? std::filesystem::temp_directory_path() : pictureFolder_;
-  const std::filesystem::path picture = folder / fmt::format("rotwall-seed-{}.png", config_.engine.seed);
-  pilot_->Shot(picture);
-  return fmt::format("seed {}, {:.0f} s in: {}; see {}", config_.engine.seed, Time::Now(), Progress(), picture.string());
+bool Bot::Attempt(const std::function<void()>& play) {
+  try {
+    play();
+    return true;
+  } catch (const std::exception& failure) {
+    const std::filesystem::path folder = pictureFolder_.empty() ? std::filesystem::temp_directory_path() : pictureFolder_;
+    const std::filesystem::path picture = folder / fmt::format("rotwall-seed-{}.png", config_.engine.seed);
+    pilot_->Shot(picture);
+    fmt::print("FAILED with seed {} after {:.0f} s: {}\n  {}\n  see {}\n", config_.engine.seed, Time::Now(), failure.what(),
+               Progress(), picture.string());
+    return false;
+  }
 }
 
 bool Bot::IsFree() const {
@@ -129,8 +137,17 @@ bool Bot::IsFree() const {
          Controls::instance->joystick->IsRunning() && Me().canUseControls && !Me().chatting && !Me().runningToDest;
 }
 
+void Bot::PlayUntilFight() {
+  while (!IsFighting()) {
+    Wait(kGlanceSeconds);
+    AnswerScreen();
+  }
+}
+
 void Bot::PlayUntilFree(Intent intent) {
+  const float start = lastProgress_ = Time::Now();
   do {
+    if (Time::Now() - start > kLongestErrandSeconds) throw BotFailure("the game goes round in circles");
     if (IsFighting() && !Options::instance) Fight(intent);
     Wait(kGlanceSeconds);
   } while (AnswerScreen() || CloseMenu(intent) || !IsFree());
@@ -199,16 +216,6 @@ void Bot::Fight(Intent intent) {
     }
     Step();
   }
-}
-
-void Bot::WalkTo(Vec2 place) {
-  constexpr float kArrived = 0.5f;
-  const auto gap = [&] { return place - Vec2(Me().Object().position); };
-  while (glm::length(gap()) > kArrived) {
-    thumbs_.Steer(Normalized(gap()));
-    Step();
-  }
-  Wait(kGlanceSeconds);
 }
 
 void Bot::Greet(const G::NPCType& character) {

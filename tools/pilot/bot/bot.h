@@ -44,7 +44,8 @@ class Bot {
   // Goes along with whatever the game shows, menus and missions included, until the player is free to walk in town.
   void PlayUntilFree(Intent intent = Intent::Win);
 
-  void WalkTo(Vec2 place);
+  // Goes along with a mission's opening scene until the fight begins.
+  void PlayUntilFight();
 
   // Walks over and taps the talk button.
   void Greet(const G::NPCType& character);
@@ -57,8 +58,8 @@ class Bot {
   // Opens the map and taps the mission, which leaves its briefing on the screen.
   void PickOnMap(const G::QuestType& mission);
 
-  // What the game was doing, and where a picture of it went.
-  std::string DescribeStandstill();
+  // False when `play` throws, after printing why, the seed, what the game was doing, and the path of a picture.
+  bool Attempt(const std::function<void()>& play);
 
  private:
   void Step();
