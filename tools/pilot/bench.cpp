@@ -50,7 +50,8 @@ class Report {
  public:
   void Add(std::string_view figure, double value, double budget, std::string_view unit) {
     allHold_ &= value <= budget;
-    fmt::print("{:<52} {:>8.3f} {:<6} at most {:.4g}{}\n", figure, value, unit, budget, value <= budget ? "" : "   OVER");
+    fmt::print("{:<52} {:>8.3f} {:<6} at most {:.4g}{}\n", figure, value, unit, budget,
+               value <= budget ? "" : "   OVER");
     std::fflush(stdout);
   }
 
@@ -168,7 +169,8 @@ void MeasureMissions(const Pilot::Config& config, Report& report) {
   }
   report.Add("frame without drawing, heaviest mission: mean", mean, 0.25, "ms");
   report.Add("frame without drawing, heaviest mission: 99th", slow, 1, "ms");
-  report.Add(fmt::format("drawn frame, against {} full-screen layers", kLayersPerFrame), drawn, kLayersPerFrame * layer, "ms");
+  report.Add(fmt::format("drawn frame, against {} full-screen layers", kLayersPerFrame), drawn, kLayersPerFrame * layer,
+             "ms");
   report.Add("draw calls in a frame", drawCalls, 30, "");
 }
 
@@ -233,7 +235,8 @@ void MeasureMemory(const Pilot::Config& config, Report& report) {
   Arena arena(config);
   const auto playUntil = [&arena](float time) {
     while (Time::Now() < time) {
-      for (const G::QuestType* mission : {&G::quest5b, &G::quest8, &G::quest9b}) Fight(arena, *mission, kFramesPerPicture);
+      for (const G::QuestType* mission : {&G::quest5b, &G::quest8, &G::quest9b})
+        Fight(arena, *mission, kFramesPerPicture);
     }
     return Megabytes("VmRSS");
   };

@@ -3,6 +3,9 @@
 
 #include "app/command_line.h"
 #include "engine/core/log.h"
+#include "pilot/bench.h"
+#include "pilot/campaign.h"
+#include "pilot/monkey.h"
 #include "pilot/pilot.h"
 #include "pilot/script.h"
 #include "pilot/temp_folder.h"
@@ -20,6 +23,20 @@ std::vector<Mode> AddModes(CLI::App& app) {
 
   modes.push_back({app.add_subcommand("script", "Answers commands from standard input with lines of JSON"),
                    [](const Pilot::Config& config) { return RunScript(config, std::cin, std::cout); }});
+
+  const auto pictures = std::make_shared<std::string>();
+  modes.push_back({app.add_subcommand("campaign", "Plays the whole game by touch"),
+                   [pictures](const Pilot::Config& config) { return RunCampaign(config, *pictures); }});
+  modes.back()
+      .command->add_option("--shots", *pictures, "Folder for a picture of each screen and fight")
+      ->type_name("DIR");
+
+  const auto minutes = std::make_shared<float>(1);
+  modes.push_back({app.add_subcommand("monkey", "Throws random touches at the game"),
+                   [minutes](const Pilot::Config& config) { return RunMonkey(config, *minutes); }});
+  modes.back().command->add_option("--minutes", *minutes, "How long, in game time")->check(CLI::PositiveNumber);
+
+  modes.push_back({app.add_subcommand("bench", "Measures frames, memory, start-up and saves"), RunBench});
 
   return modes;
 }

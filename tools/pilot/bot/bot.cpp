@@ -112,7 +112,8 @@ bool Bot::TapButton(const G::JoyType& row) {
 void Bot::Photograph(const std::string& name) {
   if (pictureFolder_.empty() || !photographed_.insert(name).second) return;
   std::string file = fmt::format("{:03}-{}.png", photographed_.size(), name);
-  std::ranges::replace_if(file, [](unsigned char c) { return !std::isalnum(c) && c != '.'; }, '-');
+  std::ranges::replace_if(
+      file, [](unsigned char c) { return !std::isalnum(c) && c != '.'; }, '-');
   pilot_->Shot(pictureFolder_ / file);
 }
 
@@ -121,11 +122,12 @@ bool Bot::Attempt(const std::function<void()>& play) {
     play();
     return true;
   } catch (const std::exception& failure) {
-    const std::filesystem::path folder = pictureFolder_.empty() ? std::filesystem::temp_directory_path() : pictureFolder_;
+    const std::filesystem::path folder =
+        pictureFolder_.empty() ? std::filesystem::temp_directory_path() : pictureFolder_;
     const std::filesystem::path picture = folder / fmt::format("rotwall-seed-{}.png", config_.engine.seed);
     pilot_->Shot(picture);
-    fmt::print("FAILED with seed {} after {:.0f} s: {}\n  {}\n  see {}\n", config_.engine.seed, Time::Now(), failure.what(),
-               Progress(), picture.string());
+    fmt::print("FAILED with seed {} after {:.0f} s: {}\n  {}\n  see {}\n", config_.engine.seed, Time::Now(),
+               failure.what(), Progress(), picture.string());
     return false;
   }
 }

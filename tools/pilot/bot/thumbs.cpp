@@ -21,7 +21,8 @@ void Thumbs::Steer(Vec2 push) {
     return;
   }
   if (LengthSquared(push) > 1) push = Normalized(push);
-  const Vec2 pixel = Game::instance->camNoEffects->WorldToScreen(stick.Object().WorldFrame().Point(push * stick.radius));
+  const Vec2 pixel =
+      Game::instance->camNoEffects->WorldToScreen(stick.Object().WorldFrame().Point(push * stick.radius));
   (onStick_ ? Input::FingerMove : Input::FingerDown)(kLeftThumb, pixel);
   onStick_ = true;
 }
