@@ -1,14 +1,16 @@
 # make run      builds the game and starts it
 # make test     checks the format and runs every test, also under sanitizers
 # make build    makes build/release/rotwall and build/release/rotwall-pilot
+# make install  installs the game under PREFIX, within DESTDIR if that is set
 # make format   formats the sources
 # make fuzz     fuzzes the reader of the save file for ten minutes
 # Each installs the missing Debian packages first.
 
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test format packages clean
+.PHONY: run build install test format packages clean
 
 run: build
 	build/release/rotwall $(ARGS)
@@ -16,6 +18,9 @@ run: build
 build: packages
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS) --target rotwall rotwall-pilot
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)" --strip
 
 test: packages
 	@clang-format --dry-run -Werror $(SOURCES)

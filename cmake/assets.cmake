@@ -28,6 +28,15 @@ function(add_baker kind)
   add_dependencies(assets baked-${kind})
 endfunction()
 
+set(ICON ${PROJECT_SOURCE_DIR}/assets/sprites/ui/app_icon.svg)
+add_custom_command(
+  OUTPUT ${BAKED}/icon.png
+  COMMAND rsvg-convert --width 256 --output ${BAKED}/icon.png ${ICON}
+  DEPENDS ${ICON}
+  COMMENT "Baking the icon")
+add_custom_target(baked-icon DEPENDS ${BAKED}/icon.png)
+add_dependencies(assets baked-icon)
+
 add_baker(templates templates/*.json scene.json)
 
 add_baker(pictures sprites/*.svg figures/*.svg figures/*.json shaders/*.frag)

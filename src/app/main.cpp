@@ -11,8 +11,9 @@ namespace {
 
 int Play(const CommandLine& options) {
   // Missing assets are better found before a window flashes up.
-  Assets::Folder();
+  const std::filesystem::path icon = Assets::Folder() / "icon.png";
   auto window = std::make_unique<Window>(options.window);
+  window->SetIcon(icon);
   System::UseDeviceLocale();
   System::SetDataFolder(options.dataFolder);
 

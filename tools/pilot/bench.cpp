@@ -15,6 +15,7 @@
 #include "actors/enemy.h"
 #include "actors/player.h"
 #include "definitions/catalogue.h"
+#include "definitions/save_data.h"
 #include "definitions/save_file.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"

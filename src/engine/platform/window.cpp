@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <stb_image.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -103,12 +104,17 @@ Window::~Window() {
   SDL_Quit();
 }
 
-void Window::SetIcon(const Picture& icon) {
-  std::vector<std::uint8_t> pixels = icon.rgba;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+void Window::SetIcon(const std::filesystem::path& png) {
+  constexpr int kChannels = 4;
+  int width = 0;
+  int height = 0;
+  stbi_uc* pixels = stbi_load(png.c_str(), &width, &height, nullptr, kChannels);
+  if (!pixels) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 8 * kChannels, width * kChannels,
                                                             SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window_, surface);
   SDL_FreeSurface(surface);
+  stbi_image_free(pixels);
 }
 
 Vec2 Window::Size() const {

@@ -1,7 +1,7 @@
 // The window with its GL context, and the events that come from it.
 #pragma once
 
-#include <memory>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/math.h"
@@ -29,7 +29,7 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  void SetIcon(const Picture& icon);
+  void SetIcon(const std::filesystem::path& png);
 
   // In pixels.
   Vec2 Size() const;

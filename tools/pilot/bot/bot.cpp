@@ -6,6 +6,7 @@
 #include "actors/npc.h"
 #include "actors/player.h"
 #include "definitions/catalogue.h"
+#include "definitions/save_data.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/render/view.h"
@@ -189,11 +190,8 @@ bool Bot::CloseMenu(Intent intent) {
   if (Game::instance->fadingToBlack) return false;
   if (const Options* options = Options::instance) {
     Photograph("options");
-    if (intent == Intent::Surrender && IsFighting()) {
-      Tap(*options->button_surrender);
-    } else {
-      Tap(*options->closebutton);
-    }
+    pilot_->Tap(
+        options->Object().Child(intent == Intent::Surrender && IsFighting() ? "button_surrender" : "closebutton"));
   } else if (const Perks* perks = Perks::instance) {
     Tap(*perks->closebutton);
   } else if (const Missions* map = Missions::instance) {

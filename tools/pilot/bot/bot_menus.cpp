@@ -1,6 +1,7 @@
 // The bot in the inventory, on the perks board and at the mission map.
 #include "actors/player.h"
 #include "definitions/catalogue.h"
+#include "definitions/save_data.h"
 #include "missions/inventory.h"
 #include "missions/inventory_button.h"
 #include "missions/missions.h"

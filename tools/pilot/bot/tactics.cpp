@@ -5,6 +5,7 @@
 #include "actors/enemy.h"
 #include "actors/player.h"
 #include "actors/scooter.h"
+#include "definitions/guns.h"
 #include "definitions/quests.h"
 #include "definitions/save_data.h"
 #include "missions/quest.h"
