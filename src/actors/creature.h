@@ -102,24 +102,22 @@ class Creature : public Animation {
   void Blood(Vec3 position, float sign);
 
  protected:
-  // Foot circles block walls, vehicles and the scene's bounds. Humans pass through everybody; enemies jostle one
-  // another.
-  static constexpr int kHumanFeetGroup = 2;
+  static bool IsDefendingWall();
 
   virtual float ShadowHeight() const { return 0; }
   void CreateShadow();
+  void PlaceShadow();
   void PlayPain(float timeScale);
 
-  Ref<BoxCollider> box_;
+  Ref<BoxCollider> box_;  // goes at death, except for the player's
 
  private:
   void SufferPoisons();
+  void StayInBounds();
   void StayBetween(float left, float right);
   void RecordHitZone(float y);
   float RollCritical(const Damage& damage);
   void BlowUpWorstZone();
   void BlowUp(std::string_view part, std::string_view tornPiece, float sign, int ngib, int nblood);
   Proj* Spill(const G::ProjType& row, Vec3 position, float groundScatter);
-
-  float boxHeight_ = 0;  // outlasts the box, which goes at death
 };

@@ -1,9 +1,8 @@
 // One of the undead: it walks at a human, or at the wall in its way, and swings.
 #pragma once
 
-#include <vector>
-
 #include "actors/creature.h"
+#include "actors/swing.h"
 #include "definitions/projectiles.h"
 
 class WallPiece;
@@ -29,7 +28,7 @@ class Enemy : public Creature {
   float nextNoStun = 0;
   float nextNoMiniStun = 0;
   Ref<SceneObject> stunstars;
-  std::vector<Ref<Comp>> hitsThisMelee;
+  Swing hitsThisMelee;
   float nextShieldSparks = 0;
 
   void OnCreate() override;
@@ -45,7 +44,7 @@ class Enemy : public Creature {
   void RemoveWallPiece(WallPiece& piece) { wallPiecesTouching.Remove(&piece); }
 
   // enemy_attacks.cpp
-  void ev_meleeClear() { hitsThisMelee.clear(); }
+  void ev_meleeClear() { hitsThisMelee.Clear(); }
   void ev_meleeCheck();
   void ev_witch_pluck();
   void ev_witch_throw();
@@ -65,13 +64,13 @@ class Enemy : public Creature {
   void Think();
   void Seek();
   void Animate();
+  void ShowFacing();
 
-  bool FirstHitOn(Comp* victim);
-
-  void TakeHit(const Damage& damage, bool red);
+  void TakeHit(Damage& damage, bool red);
   void TakeHitOnShield(const Damage& damage);
   void BreakShield();
   void UpdateStun();
-  void PlaceStunStars();
+  void EndStun();
   void DropLoot();
+  void DropCoin() const;
 };

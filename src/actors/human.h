@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/creature.h"
+#include "actors/swing.h"
 
 class AudioVoice;
 class CircleCollider;
@@ -15,9 +16,11 @@ class HumanHud;
 class ModelAttachment;
 class MultiLineText;
 class ParticleSystem;
+struct CastHit;
 
 namespace G {
 struct GenType;
+struct GunData;
 struct HatType;
 struct SkinType;
 }  // namespace G
@@ -158,7 +161,7 @@ class Human : public Creature {
   int peffFlamethrower_frames = 0;
 
   // Blades: human_melee.cpp
-  std::vector<Ref<Comp>> latestMelee;  // what this swing has hit
+  Swing latestMelee;
   bool checkingMeleeCollision = false;
 
   void checkMeleeAll();
@@ -187,35 +190,52 @@ class Human : public Creature {
   void ev_toss();
 
  protected:
+  static constexpr float kCaptionSize = 0.9f;
+
+  // A text that floats at `offset` from the human for as long as that lasts. `size` scales the usual line.
+  MultiLineText& CreateLabel(std::string words, float size, Vec2 offset);
+  void Tether(SceneObject& follower, Vec2 offset);
+
   float ShadowHeight() const override;
   void AddFeet(float mass);
   void StartIdle(float timeScale);
+  void LetBubblesRunOut();
   float TopSpeed() const { return runSpeed * (1 + runSpeedBoost + runSpeedBoost2); }
 
  private:
   void Steer();
+  bool IsStuck(float distance);
   void AnimateLegs();
 
-  SceneObject& CreateAttachedPicture(std::string_view sprite);
+  ModelAttachment& CreateAttachment(std::string_view sprite, std::string name);
   void HoldPicture(const G::GunType& gun);
+  void PlaceMarkers(const G::GunData& anchors);
   void AddSupportingHand(const G::GunType& gun);
   void ShowThrownItemWhileAnyLeft();
   void RefillAmmo();
 
   void Fire(const G::GunType& weapon, Vec3 pos, float chargeT);
   Proj& FireForward(const G::ProjType& row, Vec3 from, const std::shared_ptr<Damage>& damage);
+  Proj& FireAhead(const G::ProjType& row, Vec3 from, float distance, const std::shared_ptr<Damage>& damage);
+  void FireShotgun(Vec3 from, const std::shared_ptr<Damage>& damage);
   void FireOoze(Vec3 from, float chargeT, const std::shared_ptr<Damage>& damage);
   void FireBlaster(const std::shared_ptr<Damage>& damage);
   void FireVortex();
+  void SpendAmmo(const G::GunType& weapon);
   void PlayAttack(const G::GunType& weapon);
 
   void SprayBubbles();
+  void KeepBubbling(Ref<ParticleSystem>& stream, int side);
   void SprayFlames();
   void UpdateStreams();
-  void StopBubblerLoop();
+  void Aim(ParticleSystem* stream, bool emitting) const;
+  std::array<ParticleSystem*, 3> FlameSystems() const;
 
-  void StrikeOnce(Comp* victim, const Damage& damage);
+  std::vector<CastHit> BladeHits() const;
+  void Strike(Comp* victim, Vec2 where);
+
+  Vec3 Seat() const;
 
   float closestToDest_ = 0;
-  float lastHeadway_ = 0;
+  float timeWithoutHeadway_ = 0;
 };

@@ -10,6 +10,8 @@
 
 class ModelAttachment : public Comp {
  public:
+  static constexpr std::string_view kMaterial = "materials/ModelAttachment";
+
   static inline Registry<ModelAttachment> all;
 
   Ref<Skeleton> skelAnim;

@@ -7,10 +7,6 @@
 class AudioClip;
 class Dialog;
 
-namespace G {
-struct QuestType;
-}  // namespace G
-
 class NPC : public Human {
  public:
   static inline Registry<NPC> all;
@@ -78,7 +74,7 @@ class NPC : public Human {
 
  private:
   int SideOf(const Comp& other) const;
-  void Offer(const G::QuestType& quest);
+  void DestroyStars();
 
   // Each gives the way to face, or `facing` where it does not care.
   int Fight(int facing);

@@ -3,6 +3,7 @@
 
 #include "actors/damage.h"
 #include "toolkit/comp.h"
+#include "toolkit/handlers.h"
 
 class Enemy;
 class ParticleSystem;

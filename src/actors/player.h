@@ -50,11 +50,13 @@ class Player : public Human {
  private:
   bool HasControl() const;
   void Drive(Vec2 stick);
-  void PlayBodySounds();
+  void PlayHeartbeat();
+  void PlayFootsteps();
   void OpenInventory();
 
   void SelectNearestNPC();
   void Deselect();
 
   void Charge(bool held);
+  void HoldFire();
 };

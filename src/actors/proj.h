@@ -96,6 +96,8 @@ class Proj : public Comp {
 
   void OnCreate() override;
   void OnFrame() override;
+  void OnContactBegin(Collider& other) override;
+  void OnContactEnd(Collider& other) override;
   void OnDestroyNow() override;
 
   // Whether it can be shot down, and being so.
@@ -109,6 +111,9 @@ class Proj : public Comp {
   Enemy* FindSeekTarget() const;
   bool SetSeekTarget(Enemy& en);
   bool IsValidSeekTarget(const Enemy& en) const;
+
+  // Turns the picture to face left (-1) or as it was drawn (+1).
+  void Mirror(float sign);
 
   // Only the first call counts.
   void Explode(Vec3 pos);
@@ -129,6 +134,8 @@ class Proj : public Comp {
   void CreateBody();
   void Advance();
   void Turn();
+  void Arrive();
+  void Resize();
   bool IsFarFromCamera() const;
 
   template <class T>
@@ -141,7 +148,8 @@ class Proj : public Comp {
   void AnswerHits();
   void Hit(Target& entry, Vec2 where);
   void BounceOff(const Comp& thing);
+  void DealRadiusDamage();
   void ChainOn(float tend);
   void SplitOn(Comp& thing);
-  void CheckGround();
+  void MeetGround();
 };

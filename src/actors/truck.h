@@ -57,5 +57,6 @@ class Truck : public Vehicle {
   void DriveSideways();
   void ShowBreakdown();
   void ShowSpeed();
-  void Explode(float offsetX);
+  ParticleSystem* Attach(std::string_view effect, Vec3 at);
+  void ShowFireball(float offsetX) const;
 };

@@ -1,6 +1,8 @@
 // What the truck and the scooter share. Neither travels: the world scrolls past at its cruise speed.
 #pragma once
 
+#include <array>
+
 #include "toolkit/comp.h"
 
 class ParticleSystem;
@@ -18,6 +20,7 @@ class Vehicle : public Comp {
   void OnCreate() override;
 
  protected:
+  std::array<ParticleSystem*, 3> Trails() const;
   void Cruise(float easeRate);
 
   // No speed that would carry `position` further out of that range.

@@ -1,6 +1,13 @@
 // One line for each class, folder by folder.
 #include "app/component_table.h"
 
+#include "actors/enemy.h"
+#include "actors/npc.h"
+#include "actors/peff_proj.h"
+#include "actors/player.h"
+#include "actors/scooter.h"
+#include "actors/truck.h"
+#include "actors/wall.h"
 #include "engine/scene/component_types.h"
 #include "missions/battle_map.h"
 #include "missions/human_hud.h"
@@ -95,7 +102,18 @@ void RegisterShell() {
   ComponentType::Register<UISlider>("UISlider");
 }
 
-void RegisterActors() {}
+void RegisterActors() {
+  ComponentType::Register<Creature>("Creature");
+  ComponentType::Register<Enemy>("Enemy");
+  ComponentType::Register<Human>("Human");
+  ComponentType::Register<NPC>("NPC");
+  ComponentType::Register<PeffProj>("PeffProj");
+  ComponentType::Register<Player>("Player");
+  ComponentType::Register<Scooter>("Scooter");
+  ComponentType::Register<Truck>("Truck");
+  ComponentType::Register<Wall>("Wall");
+  ComponentType::Register<WallPiece>("WallPiece");
+}
 
 void RegisterMissions() {
   ComponentType::Register<BattleMap>("BattleMap");

@@ -13,6 +13,7 @@ const Zone* CurrentTown();
 
 // Defined by the actors. Each gets the projectile and its own copy of its row.
 void proj_rayGun_exploded(Proj& proj, ProjType& type);
+void proj_rustGunBaby_exploded(Proj& proj, ProjType& type);  // named by no row
 void proj_oozeBolt_exploded(Proj& proj, ProjType& type);
 void proj_ooze_exploded(Proj& proj, ProjType& type);
 void proj_blood_exploded(Proj& proj, ProjType& type);

@@ -35,12 +35,11 @@ ColliderShape Collider::Shape() const {
 
 bool Collider::IsPresent() const { return IsRunning() && (!body_ || body_->simulated); }
 
-bool Collider::Touches(const Collider& other) const {
-  if (!IsPresent() || !other.IsPresent()) return false;
-  const ColliderShape a = Shape();
-  const ColliderShape b = other.Shape();
-  return a.Bounds().Overlaps(b.Bounds()) &&
-         b2TestOverlap(Box2dShape(a).Get(), 0, Box2dShape(b).Get(), 0, kInPlace, kInPlace);
+bool Collider::Touches(const ColliderShape& other) const {
+  if (!IsPresent()) return false;
+  const ColliderShape own = Shape();
+  return own.Bounds().Overlaps(other.Bounds()) &&
+         b2TestOverlap(Box2dShape(own).Get(), 0, Box2dShape(other).Get(), 0, kInPlace, kInPlace);
 }
 
 void Collider::Ignore(Collider& other) {

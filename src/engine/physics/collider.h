@@ -43,7 +43,8 @@ class Collider : public Component {
   bool IsPresent() const;
 
   // Whether the two overlap where they stand now, whatever their bodies.
-  bool Touches(const Collider& other) const;
+  bool Touches(const Collider& other) const { return other.IsPresent() && Touches(other.Shape()); }
+  bool Touches(const ColliderShape& other) const;
 
   // The two never meet again.
   void Ignore(Collider& other);
