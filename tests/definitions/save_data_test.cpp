@@ -2,9 +2,11 @@
 #include "definitions/save_data.h"
 
 #include <set>
+#include <tuple>
 
 #include "definitions/catalogue.h"
-#include "support/engine_test.h"
+#include "shell/game.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -90,6 +92,22 @@ TEST_F(SaveDataTest, ChestsCycleAndHoldRoundSums) {
   std::set<int> sums;
   for (int i = 0; i < 2000; ++i) sums.insert(save.CoinReward());
   EXPECT_EQ(sums, (std::set{50, 75, 100, 125, 150, 175, 200, 225, 250, 275, 300}));
+}
+
+using TownTest = GameTest;
+
+TEST_F(TownTest, TheEarlyTownsCapUpgradesAndTurnPerksIntoMoney) {
+  Start();
+  SaveData& save = *SaveData::instance;
+  const int lastLoot = static_cast<int>(G::lootsOrder.size()) - 1;
+  const auto terms = [&](int town) {
+    Game::instance->zone = G::zones[town];
+    save.lootIndex = lastLoot;
+    return std::tuple(save.MaxGunLevel(), save.MaxHatLevel(), save.NextLoot());
+  };
+  EXPECT_EQ(terms(2), std::tuple(G::MaxWeaponLevel, G::MaxHatLevel, G::Loot::Perk));
+  EXPECT_EQ(terms(1), std::tuple(3, 1, G::Loot::Money));
+  EXPECT_EQ(save.lootIndex, 0);
 }
 
 TEST_F(SaveDataTest, TheSecondPageNeedsEveryWinOfTheFirst) {

@@ -11,5 +11,5 @@ fuzz: packages
 	mkdir -p build/fuzz/corpus
 	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc \
 	  $(FUZZ_SOURCES) -o build/fuzz/save-fuzzer
-	build/fuzz/save-fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=5 -malloc_limit_mb=64 \
+	build/fuzz/save-fuzzer -max_total_time=$(FUZZ_SECONDS) -entropic_scale_per_exec_time=1 -timeout=5 -malloc_limit_mb=64 \
 	  -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/definitions/saves
