@@ -20,6 +20,7 @@
 #include "missions/reward_boxes.h"
 #include "missions/reward_button.h"
 #include "missions/reward_choices.h"
+#include "missions/stage_button.h"
 #include "pilot/bot/tactics.h"
 #include "shell/controls.h"
 #include "shell/game.h"
@@ -162,7 +163,7 @@ bool Bot::AnswerScreen() {
     Photograph(screen);
     pilot_->Tap(View::size * Vec2(0.5f, 0.25f));
   };
-  if (SceneObject::Find("title") || GameOver::instance) {
+  if (!Game::instance->zone || GameOver::instance) {
     Wait(kSlowScreenSeconds);
     if (!Game::instance->fadingToBlack) tapAnywhere(GameOver::instance ? "game over" : "title");
   } else if (const RewardAnnounce* announcement = RewardAnnounce::instance) {
@@ -177,7 +178,9 @@ bool Bot::AnswerScreen() {
     Tap(*chests->rews.front());
   } else if (Showing(G::joyType_accept) || Showing(G::joyType_continue)) {
     const Dialog* dialog = Dialog::instance;
-    if (Popup::instance || Missions::instance) Photograph("offer " + progress_.substr(progress_.find(',') + 1));
+    if (Popup::instance) Photograph("offer " + Game::instance->currQuestType->name);
+    if (const Missions* map = Missions::instance; map && map->currstage)
+      Photograph("briefing " + map->currstage->quest->name);
     if (dialog && dialog->focus) Photograph("talk " + dialog->focus->Object().name + " " + Game::instance->currbg);
     if (!TapButton(G::joyType_accept)) TapButton(G::joyType_continue);
   } else {
