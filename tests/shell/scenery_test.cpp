@@ -1,0 +1,93 @@
+// The looping layers, the splashes on the ground, and the filters over it all.
+#include "shell/scenery/background.h"
+#include "shell/scenery/ground_prop.h"
+#include "shell/scenery/scrolling.h"
+#include "shell/shell_fixture.h"
+
+namespace {
+
+using SceneryTest = ShellTest;
+
+TEST_F(SceneryTest, ALayerRepeatsAboutTheCamera) {
+  EnterTown({"unlockCam=true"});
+  SceneObject& layer = SceneObject::Create();
+  for (const float x : {10.0f, -10.0f}) {
+    SceneObject& piece = SceneObject::Create();
+    piece.SetParent(&layer);
+    piece.position.x = x;
+  }
+  auto& background = layer.Add<Background>();
+  background.loopx = 30;
+
+  const struct {
+    float cameraX, scrollScale, offsetAll, first, second;
+  } cases[] = {
+      {0, 1, 0, 10, -10},     {9, 1, 0, 10, -10},   {11, 1, 0, 10, 30},
+      {-95, 1, 0, -110, -90}, {8, 0.5f, 0, 14, -6}, {0, 1, -2, 8, -12},
+  };
+  for (const auto& row : cases) {
+    TheGame().SetCamX(row.cameraX);
+    background.scrollScale = row.scrollScale;
+    Background::offsetAllX = row.offsetAll;
+    pilot->Step();
+    EXPECT_FLOAT_EQ(layer.Children()[0]->position.x, row.first) << row.cameraX;
+    EXPECT_FLOAT_EQ(layer.Children()[1]->position.x, row.second) << row.cameraX;
+  }
+}
+
+TEST_F(SceneryTest, AStripWrapsWhicheverWayItScrolls) {
+  EnterTown();
+  SceneObject& strip = G::CreateSpriteObject("ui/brain");
+  const float width = strip.Require<SpriteRenderer>().sprite->Size().x * 0.999f;
+  strip.Add<ScrollPiece>();
+  for (const float turns : {3.25f, -0.75f}) {
+    TheGame().scroll = turns * width;
+    pilot->Step();
+    ASSERT_EQ(strip.Children().size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(strip.Children()[i]->position.x, (i - 1.25f) * width, 1e-4f);
+  }
+  EXPECT_FALSE(strip.Get<SpriteRenderer>());
+}
+
+TEST_F(SceneryTest, ASplashLingersAndThenFadesAway) {
+  EnterTown();
+  const Ref<GroundProp> splash = &GroundProp::Create({1, -2, 99}, "things1/slime[1:3]", 0.3f);
+  splash->Fade(3);
+  const SpriteRenderer& picture = splash->spriteObj->Require<SpriteRenderer>();
+  pilot->Run(2.9f);
+  EXPECT_EQ(picture.color.a, 1);
+  EXPECT_NEAR(picture.Object().WorldScale().x, 0.3f, 0.01f);
+  pilot->Run(0.6f);
+  EXPECT_LT(picture.color.a, 0.6f);
+  pilot->Run(0.3f);
+  EXPECT_FALSE(splash);
+}
+
+TEST_F(SceneryTest, EachFilterChangesThePictureAndAnOpenIrisCostsNothing) {
+  EnterTown();
+  Game& game = TheGame();
+  pilot->Run(1);
+  game.tv80->SetEnabled(false);
+  auto& nightVision = game.maincam->Object().Add<NightVisionFilter>();
+  nightVision.SetEnabled(false);
+  game.iris->SetEnabled(false);
+  const Picture plain = pilot->GetEngine().Capture();
+  const int plainCalls = pilot->GetEngine().GetRenderer().DrawCalls();
+  game.iris->SetEnabled(true);
+  pilot->GetEngine().Capture();
+  EXPECT_EQ(pilot->GetEngine().GetRenderer().DrawCalls(), plainCalls);
+
+  game.iris->Radius = 0.5f;
+  game.gaus1->Size = 3;
+  game.rain->Intensity = 1;
+  const std::initializer_list<ScreenFilter*> filters{game.iris,   game.gaus1, game.brightConSat, game.rgb,
+                                                     game.rain,   game.tv80,  game.tv_old,       game.noeffects_arcade2,
+                                                     &nightVision};
+  for (ScreenFilter* filter : filters) {
+    filter->SetEnabled(true);
+    EXPECT_TRUE(pilot->GetEngine().Capture().rgba != plain.rgba) << filter->TypeName();
+    filter->SetEnabled(false);
+  }
+}
+
+}  // namespace
