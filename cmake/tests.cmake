@@ -10,6 +10,10 @@ target_compile_definitions(test-support INTERFACE ROTWALL_TESTS_DIR="${PROJECT_S
 target_link_libraries(test-support INTERFACE GTest::gmock GTest::gtest_main)
 
 file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+# The test in a real window runs on the wall clock, and is for the program that players get.
+if(NOT CMAKE_BUILD_TYPE STREQUAL Release)
+  list(REMOVE_ITEM folders window)
+endif()
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS tests/${folder}/*_test.cpp)
   if(NOT tests)
@@ -21,6 +25,11 @@ foreach(folder IN LISTS folders)
   add_dependencies(${folder}-tests assets)
   gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
+
+if(TARGET window-tests)
+  target_compile_definitions(window-tests PRIVATE ROTWALL_PROGRAM="$<TARGET_FILE:rotwall>")
+  add_dependencies(window-tests rotwall)
+endif()
 
 # The engine's tests have a few plain assets of their own, so that new art cannot break them.
 set(fixtures ${PROJECT_SOURCE_DIR}/tests/engine/assets)

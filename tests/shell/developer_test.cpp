@@ -74,8 +74,8 @@ TEST_F(DeveloperTest, TheDumpsPrintSourceForTheTables) {
   EXPECT_TRUE(Logged("JxAnim::sets{\n    {\"Squash\", Squash},\n    {\"Tilt\", Tilt},\n};"));
   EXPECT_FALSE(SceneObject::Find("anims"));
 
-  EXPECT_TRUE(Logged(R"(const GunData gd_pistol{.name = "pistol", .sprite = "pistol", .hand1 = {0.01f, -0.15f, 0},)"));
-  EXPECT_TRUE(Logged(".muzzle = {1.59f, 0.61f, 0}, .muzzle2 = {0, 0, 0},"));
+  EXPECT_TRUE(Logged(R"(gd_pistol = Picture("pistol", {0.01f, -0.15f}, {-0.08f, -0.28f}, {1.59f, 0.61f}, {{0, 0},)"));
+  EXPECT_TRUE(Logged("{2.97f, 2.2f}, {{2.88f, 1.14f}, {2.87f, 0.05f}, {2.56f, -0.92f}});"));
   EXPECT_TRUE(Logged("\t\t&gd_pistol,\n\t\t&gd_blaster,\n\t});"));
 }
 

@@ -139,10 +139,10 @@ TEST_F(TouchTest, LargeControlsStayApartAndOnScreenAtEveryShape) {
     Save().SetBool(SaveData::EBoolValue::LargeJoystick, true);
     TheGame().ApplyOptions();
 
-    std::vector<WorldShape> areas{Stick().Object().Require<Collider>().Shape()};
+    std::vector<ColliderShape> areas{Stick().Object().Require<Collider>().Shape()};
     for (int slot = 0; slot < Controls::kButtons; ++slot) {
-      const WorldShape area = Button(slot).Object().Require<Collider>().Shape();
-      for (const WorldShape& other : areas) {
+      const ColliderShape area = Button(slot).Object().Require<Collider>().Shape();
+      for (const ColliderShape& other : areas) {
         EXPECT_GT(glm::distance(area.center, other.center), area.radius + other.radius) << slot << " at " << width;
       }
       EXPECT_TRUE(TheGame().camNoEffects->VisibleArea().Contains(area.center + Vec2(area.radius, -area.radius)));

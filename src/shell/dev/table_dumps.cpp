@@ -12,9 +12,6 @@
 
 namespace {
 
-// In the order of G::GunData's fields.
-constexpr std::array kAnchors{"hand1", "trigger", "muzzle", "muzzle2", "muzzle3", "muzzle4"};
-
 // A whole number takes no suffix.
 std::string Literal(float number) {
   const std::string digits = fmt::format("{}", number);
@@ -38,14 +35,14 @@ std::string KeyframeSet(Skeleton& skeleton, const Bone& bone, std::string_view a
 }
 
 std::string GunRow(const SceneObject& picture) {
+  const auto anchor = [&](std::string_view name) {
+    const SceneObject* marker = picture.FindChild(name);
+    return DumpGuns::FromVector3(marker ? marker->position : Vec3());
+  };
   const Sprite* sprite = picture.Child("base").Require<SpriteRenderer>().sprite;
-  std::string source = fmt::format("\tconst GunData gd_{0}{{.name = \"{0}\", .sprite = \"{1}\"", picture.name,
-                                   sprite ? sprite->Name() : "");
-  for (const char* name : kAnchors) {
-    const SceneObject* anchor = picture.FindChild(name);
-    source += fmt::format(", .{} = {}", name, DumpGuns::FromVector3(anchor ? anchor->position : Vec3()));
-  }
-  return source + "};\n";
+  return fmt::format("\tconst GunData gd_{} = Picture(\"{}\", {}, {}, {}, {{{}, {}, {}}});\n", picture.name,
+                     sprite ? sprite->Name() : "", anchor("hand1"), anchor("trigger"), anchor("muzzle"),
+                     anchor("muzzle2"), anchor("muzzle3"), anchor("muzzle4"));
 }
 
 }  // namespace
@@ -64,9 +61,7 @@ void JxAnimDump::OnFirstFrame() {
   Log::Print(table + "};");
 }
 
-std::string DumpGuns::FromVector3(Vec3 v) {
-  return fmt::format("{{{}, {}, {}}}", Literal(v.x), Literal(v.y), Literal(v.z));
-}
+std::string DumpGuns::FromVector3(Vec3 v) { return fmt::format("{{{}, {}}}", Literal(v.x), Literal(v.y)); }
 
 void DumpGuns::OnFrame() {
   if (!JxDebug::instance->dumpGunData || std::exchange(dumped_, true)) return;

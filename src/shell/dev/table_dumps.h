@@ -18,6 +18,7 @@ class JxAnimDump : public Comp {
 // It prints the rows of `G::gunDatas` once, when it finds `JxDebug::dumpGunData` on.
 class DumpGuns : public Comp {
  public:
+  // As the table writes an anchor, which has no depth.
   static std::string FromVector3(Vec3 v);
 
   void OnFrame() override;
