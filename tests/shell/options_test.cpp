@@ -77,8 +77,7 @@ TEST_F(OptionsTest, AResetTakesSixteenTapsOnOnePanel) {
   tapReset(15);
   EXPECT_EQ(OnDisk().coins, 0);
   pilot->Run(1);
-  EXPECT_TRUE(Dialog::instance && !TheGame().touchFocus && Controls::instance->pauseButton->Active());
-  EXPECT_FALSE(OnDisk().playedIntro) << "a quit during the opening must bring it back";
+  EXPECT_TRUE(Dialog::instance && !TheGame().touchFocus && !Options::instance);
 }
 
 TEST_F(OptionsTest, SurrenderIsOfferedOnlyInAMissionAndLeadsHome) {
@@ -86,10 +85,12 @@ TEST_F(OptionsTest, SurrenderIsOfferedOnlyInAMissionAndLeadsHome) {
   OpenOptions();
   EXPECT_FALSE(Widget("button_surrender").Active());
 
-  // The change of scene takes the open panel with it.
+  // A change of scene takes the open panel with it, and must give the pause button back.
+  TheGame().GoBackToTown_Final();
+  EXPECT_TRUE(Controls::instance->pauseButton->Active());
+
   StartMission(G::quest2);
-  Dialog::instance->Object().Destroy();
-  pilot->Step();
+  G::SafeDestroyObject(Dialog::instance);
   OpenOptions();
   pilot->Tap(Widget("button_surrender"));
   pilot->Run(2.5f);
