@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 #include "definitions/catalogue.h"
+#include "engine/render/text.h"
+#include "support/game_test.h"
+#include "toolkit/multi_line_text.h"
+#include "toolkit/text_markers.h"
 
 namespace {
 
@@ -32,14 +35,24 @@ void ForEachScript(auto check) {
 ptrdiff_t Count(const G::Script& script, Mode mode) { return std::ranges::count(script, mode, &DialogStep::mode); }
 bool IsLine(const DialogStep& step) { return step.mode == Mode::Dialog || step.mode == Mode::DialogQuestion; }
 
+// Measured for the briefing box on the map, which is tighter than a speech bubble on the narrowest screen.
 void ExpectFits(const std::string& line) {
-  constexpr size_t kLongestRow = 45;
-  EXPECT_LE(std::ranges::count(line, '\n'), 1) << line;
-  std::istringstream rows(line);
-  for (std::string row; std::getline(rows, row);) EXPECT_LE(row.size(), kLongestRow) << row;
+  constexpr float kRowHeight = 0.42f;
+  constexpr float kRowWidth = 7.5f;
+  MultiLineText& bubble = MultiLineText::Create();
+  bubble.lineSize = kRowHeight;
+  bubble.text = G::ReplaceAll(G::ReplaceAll(line, "zombies", "ZOMBIES"), "[brogirl]", "girl");
+  bubble.Apply();
+  const float width = bubble.Object().Require<Text>().Extent().Size().x;
+  EXPECT_GT(width, 0) << line;
+  EXPECT_LE(width, kRowWidth) << line;
+  EXPECT_LE(bubble.LineCount(), 2) << line;
 }
 
-TEST(Scripts, EveryLineFitsInTwoRows) {
+using ScriptsOnScreen = GameTest;
+
+TEST_F(ScriptsOnScreen, EveryLineFitsInTwoRows) {
+  Start();
   ForEachScript([](const G::Script& script) {
     for (const DialogStep& step : script) {
       if (IsLine(step)) ExpectFits(step.L);
