@@ -38,7 +38,7 @@ class RenderTest : public PictureTest {
 };
 
 TEST_F(RenderTest, SpritesKeepTheirPivotAndFollowTheirObject) {
-  const SpriteRenderer& quarters = Show("QUARTERS", {0, 0, 0});
+  const SpriteRenderer& quarters = Show("Scenery/QUARTERS", {0, 0, 0});
   EXPECT_EQ(quarters.sprite->PixelSize(), Vec2(400, 400));
   Shoot();
   EXPECT_EQ(At(1, 3), kRed);
@@ -78,7 +78,7 @@ TEST_F(RenderTest, NearerAndNewerSpritesCoverOthersInOneDrawCall) {
 TEST_F(RenderTest, OnlyWhatIsOpaqueHidesWhatLiesBehind) {
   Show("square", {0, 0, 3}, {1, 0, 1}, 30);
   Show("disc", {0, 0, 2}, Color::White(), 9);
-  Show("quarters", {-2, -2, 1});
+  Show("scenery/quarters", {-2, -2, 1});
   Show("square", {-6, 0, 0}, Color::Black(0.8f), 4);
   Show("square", {6, 0, 0}, Color::Black(), 4).Object().angle = 45;
   Shoot();
@@ -89,7 +89,7 @@ TEST_F(RenderTest, OnlyWhatIsOpaqueHidesWhatLiesBehind) {
 }
 
 TEST_F(RenderTest, AdjoiningSpritesShowNoSeamAndSmallOnesDoNotShimmer) {
-  Show("quarters", {-4, -4, 0});
+  Show("scenery/quarters", {-4, -4, 0});
   Show("square", {-3, 1, 0}, {1, 0, 0}, 2);
   Show("stripes", {4, 0, 0}, Color::White(), 0.37f);
   for (const float zoom : {5.0f, 6.37f, 8.0f}) {
@@ -103,9 +103,21 @@ TEST_F(RenderTest, AdjoiningSpritesShowNoSeamAndSmallOnesDoNotShimmer) {
   }
 }
 
+TEST_F(RenderTest, TheTilesOfATurnedSpriteMeetWithoutCracks) {
+  SceneObject& object = Show("big_disc", {0, 0, 0}, Color::White(0.2f), 2.4f).Object();
+  for (object.angle = 3; object.angle < 90; object.angle += 17) {
+    Shoot();
+    int flaws = 0;
+    for (float y = -3; y < 3; y += 0.025f) {
+      for (float x = -3; x < 3; x += 0.025f) flaws += *PixelAt({x, y}) != 0x33;
+    }
+    EXPECT_EQ(flaws, 0) << object.angle;
+  }
+}
+
 TEST_F(RenderTest, AMaskClipsItsMaskedSiblings) {
   SceneObject& button = Make(R"({"children": {
-    "icon": {"position": [-2, -2], "components": {"SpriteRenderer": {"sprite": "quarters", "masked": true}}},
+    "icon": {"position": [-2, -2], "components": {"SpriteRenderer": {"sprite": "scenery/quarters", "masked": true}}},
     "mask": {"scale": 3, "components": {"SpriteMask": {"sprite": "disc"}}}}})");
   Shoot();
   EXPECT_EQ(At(-0.8f, 0.8f), kRed);
@@ -123,7 +135,7 @@ TEST_F(RenderTest, ImagesKeepTheirBorderAndWrapTheirOffset) {
   EXPECT_EQ(At(3.6f, 1.6f), kWhite);
   EXPECT_EQ(At(3.95f, 1.95f), kBlack);
 
-  image.sprite = Sprite::Find("quarters");
+  image.sprite = Sprite::Find("scenery/quarters");
   image.border = 0;
   image.textureOffset = {-1.75f, 0};
   Shoot();
@@ -164,7 +176,7 @@ TEST_F(RenderTest, TextWrapsSharesItsHeightAndTakesAnOutline) {
 TEST_F(RenderTest, FiltersRunInOrderOverWhatTheirCameraHasDrawn) {
   camera.layers = LayerBit(0);
   Make(R"({"components": {"Camera": {"order": 1, "layers": [5]}}})");
-  Show("quarters", {0, 0, 0});
+  Show("scenery/quarters", {0, 0, 0});
   Show("disc", {-3, 3, 9}, {0, 0, 1}).Object().layer = 5;
   Filter& filter = camera.Object().Add<Filter>();
   Filter& second = camera.Object().Add<Filter>();

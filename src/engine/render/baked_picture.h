@@ -35,6 +35,7 @@ struct Tile {
   std::int16_t storedHeight = 0;
 
   std::uint32_t opaque = 0;
+  std::uint32_t color = 0;   // when it has only one, and otherwise 0
   std::uint32_t offset = 0;  // from the end of the tiles
   std::uint32_t bytes = 0;
 };

@@ -11,8 +11,14 @@ namespace {
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 constexpr std::size_t kCorners = 4;
 
+// Well within what 16 bits can tell apart.
+constexpr int kDepths = 15000;
+
+// A blended quad of one colour must cover this many pixels to be worth a draw call of its own.
+constexpr float kLargeArea = 200 * 200;
+
 constexpr const char* kVertexShader = R"(
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aTint;
 layout(location = 3) in vec4 aExtra;
@@ -20,7 +26,7 @@ layout(location = 4) in vec2 aMaskUv;
 out vec2 uv, maskUv;
 flat out vec4 tint, extra;
 void main() {
-  gl_Position = vec4(aPosition, 0, 1);
+  gl_Position = vec4(aPosition, 1);
   uv = aUv;
   tint = aTint;
   extra = aExtra;
@@ -50,14 +56,19 @@ std::string FragmentBody(Batcher::Shader shader) {
   return "color = tint;";
 }
 
-Batcher::Shader ShaderOf(const Quad& quad) {
-  switch (quad.kind) {
-    case Quad::Kind::Picture: return quad.add == Color::Clear() ? Batcher::Shader::Plain : Batcher::Shader::Added;
-    case Quad::Kind::Masked: return Batcher::Shader::Masked;
-    case Quad::Kind::Glyph: return Batcher::Shader::Glyph;
-    case Quad::Kind::Flat: break;
-  }
-  return Batcher::Shader::Flat;
+Batcher::Shader ShaderOf(const Quad& quad, bool asOpaque) {
+  if (quad.kind == Quad::Kind::Masked) return Batcher::Shader::Masked;
+  if (quad.kind == Quad::Kind::Glyph) return Batcher::Shader::Glyph;
+  if (quad.kind == Quad::Kind::Line) return Batcher::Shader::Flat;
+  if (quad.add != Color::Clear()) return Batcher::Shader::Added;
+  if (quad.tile->color == 0) return Batcher::Shader::Plain;
+  const Vec2 size = quad.Bounds().Size();
+  return asOpaque || size.x * size.y > kLargeArea ? Batcher::Shader::Flat : Batcher::Shader::Plain;
+}
+
+Color Unpacked(std::uint32_t pixel) {
+  const auto channel = [pixel](int n) { return static_cast<float>(pixel >> 8 * n & 0xff) / 255; };
+  return {channel(0), channel(1), channel(2), channel(3)};
 }
 
 Vec2 SizeOf(const Gl::Texture& texture) { return Vec2(texture.width, texture.height); }
@@ -75,7 +86,7 @@ Batcher::Batcher() : font_(GL_R8, Font::Get().sheetWidth, Font::Get().sheetHeigh
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Id());
   GLuint location = 0;
   std::size_t offset = 0;
-  for (const int floats : {2, 2, 4, 4, 2}) {
+  for (const int floats : {3, 2, 4, 4, 2}) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
     offset += floats * sizeof(float);
@@ -83,18 +94,53 @@ Batcher::Batcher() : font_(GL_R8, Font::Get().sheetWidth, Font::Get().sheetHeigh
 }
 
 int Batcher::Draw(std::span<const Quad* const> quads, Vec2 pixels) {
+  const std::vector<Item> items = InDrawingOrder(quads);
+  if (!items.empty() && items.front().pass == Pass::Opaque) {
+    Enter(Pass::Opaque);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
   int calls = 0;
-  for (const Quad* quad : quads) {
-    if (Append(*quad, pixels)) continue;
+  for (const Item& item : items) {
+    if (Append(item, pixels)) continue;
     calls += Flush();
     atlas_.Clear();
-    Append(*quad, pixels);
+    Append(item, pixels);
   }
-  return calls + Flush();
+  calls += Flush();
+  Enter(Pass::InFront);
+  return calls;
 }
 
-bool Batcher::Append(const Quad& quad, Vec2 pixels) {
-  const std::optional<Vec2> place = quad.tile ? atlas_.Place(*quad.tile) : Vec2(0);
+std::vector<Batcher::Item> Batcher::InDrawingOrder(std::span<const Quad* const> quads) {
+  std::vector<Item> items;
+  std::vector<Item> blended;
+  for (const Quad* quad : quads) {
+    const auto depth = static_cast<int>(items.size());
+    if (quad->IsOpaque() && depth < kDepths) {
+      items.push_back({quad, Pass::Opaque, ShaderOf(*quad, true), depth + 1});
+    } else {
+      blended.push_back({quad, Pass::Behind, ShaderOf(*quad, false), depth});
+    }
+  }
+  for (Item& item : blended) {
+    if (item.depth == std::ssize(items)) item.pass = Pass::InFront;
+  }
+  std::ranges::reverse(items);
+  std::ranges::stable_sort(items, {}, &Item::shader);
+  items.insert(items.end(), blended.begin(), blended.end());
+  return items;
+}
+
+void Batcher::Enter(Pass pass) {
+  Gl::SetBlending(pass != Pass::Opaque);
+  (pass == Pass::InFront ? glDisable : glEnable)(GL_DEPTH_TEST);
+  glDepthMask(pass == Pass::Opaque);
+}
+
+bool Batcher::Append(const Item& item, Vec2 pixels) {
+  const Quad& quad = *item.quad;
+  const bool isFlat = item.shader == Shader::Flat;
+  const std::optional<Vec2> place = quad.tile && !isFlat ? atlas_.Place(*quad.tile) : Vec2(0);
   const std::optional<Vec2> maskPlace = quad.mask ? atlas_.Place(*quad.mask) : Vec2(0);
   if (!place || !maskPlace) return false;
 
@@ -108,21 +154,27 @@ bool Batcher::Append(const Quad& quad, Vec2 pixels) {
     extra = {least.x, least.y, most.x, most.y};
   }
 
+  const Color color = quad.tile && isFlat ? quad.color * Unpacked(quad.tile->color) : quad.color;
+  // A blended quad lies half a step nearer than the last opaque one before it.
+  const float z =
+      1 - (static_cast<float>(item.depth) + (item.pass == Pass::Opaque ? 0 : 0.5f)) * (2.0f / (kDepths + 1));
   const auto& [least, most] = quad.texels;
   const std::array texels{least, Vec2(most.x, least.y), Vec2(least.x, most.y), most};
   for (std::size_t i = 0; i < kCorners; ++i) {
-    vertices_.push_back({quad.corners[i] * 2.0f / pixels - 1.0f, (*place + texels[i]) * texel, quad.color, extra,
+    vertices_.push_back({Vec3(quad.corners[i] * 2.0f / pixels - 1.0f, z), (*place + texels[i]) * texel, color, extra,
                          (*maskPlace + quad.maskTexels[i]) * texel});
   }
-  Count(ShaderOf(quad));
+  Count(item);
   return true;
 }
 
-void Batcher::Count(Shader shader) {
+void Batcher::Count(const Item& item) {
   // Adding nothing is cheaper than a new batch for each figure that flashes.
-  const bool joins = !batches_.empty() && (batches_.back().shader == shader ||
-                                           (batches_.back().shader == Shader::Added && shader == Shader::Plain));
-  if (!joins) batches_.push_back({shader});
+  const auto serves = [&](const Batch& batch) {
+    return batch.pass == item.pass &&
+           (batch.shader == item.shader || (batch.shader == Shader::Added && item.shader == Shader::Plain));
+  };
+  if (batches_.empty() || !serves(batches_.back())) batches_.push_back({item.pass, item.shader});
   ++batches_.back().quads;
 }
 
@@ -135,6 +187,7 @@ int Batcher::Flush() {
 
   std::size_t drawn = 0;
   for (const Batch& batch : batches_) {
+    Enter(batch.pass);
     Use(batch.shader);
     glDrawElements(GL_TRIANGLES, batch.quads * static_cast<int>(kQuadIndices.size()), GL_UNSIGNED_INT,
                    BufferOffset(drawn * sizeof(kQuadIndices)));
@@ -152,7 +205,6 @@ void Batcher::Use(Shader shader) {
   }
   glUseProgram(programs_.at(shader).Id());
   glBindTexture(GL_TEXTURE_2D, shader == Shader::Glyph ? font_.Id() : atlas_.GetTexture().Id());
-  Gl::SetBlending(true);
 }
 
 void Batcher::ProvideIndices(std::size_t quads) {

@@ -42,6 +42,8 @@ Affine LevelFrame(const Rect& area, const Baked::Level& level) {
 
 Rect Quad::Bounds() const { return BoundsOf(corners); }
 
+bool Quad::IsOpaque() const { return kind == Kind::Picture && tile->opaque && color.a >= 1; }
+
 void DrawList::Begin(const Rect& visible, Vec2 pixels) {
   const Vec2 scale = pixels / glm::max(visible.Size(), Vec2(kTiny));
   toScreen_ = {{scale.x, 0}, {0, scale.y}, 1, Vec3(-visible.min * scale, 0)};
@@ -137,7 +139,7 @@ void DrawList::AddLine(Vec2 from, Vec2 to, Color color) {
   const Vec2 start = toScreen_.Point(from);
   const Vec2 end = toScreen_.Point(to);
   const Vec2 side = Normalized(Vec2(start.y - end.y, end.x - start.x)) * (kLinePixels / 2);
-  Push({{start - side, end - side, start + side, end + side}, Quad::Kind::Flat, Premultiplied(color)});
+  Push({{start - side, end - side, start + side, end + side}, Quad::Kind::Line, Premultiplied(color)});
 }
 
 std::vector<const Quad*> DrawList::Sorted() {

@@ -14,7 +14,7 @@ struct Tile;
 class TiledPicture;
 
 struct Quad {
-  enum class Kind { Picture, Masked, Glyph, Flat };
+  enum class Kind { Picture, Masked, Glyph, Line };
 
   // Pixels from the bottom left. They show the texels' (min x, min y), (max x, min y), (min x, max y) and (max, max).
   std::array<Vec2, 4> corners;
@@ -34,6 +34,9 @@ struct Quad {
   Vec2 edge;
 
   Rect Bounds() const;
+
+  // Nothing shows through it.
+  bool IsOpaque() const;
 };
 
 // A picture, and how to draw it.

@@ -39,6 +39,15 @@ Gl::Surface::Surface(int width, int height) : texture(GL_RGBA8, width, height) {
   glGenFramebuffers(1, &id_);
   glBindFramebuffer(GL_FRAMEBUFFER, id_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+}
+
+Gl::Surface::~Surface() {
+  glDeleteFramebuffers(1, &id_);
+  glDeleteRenderbuffers(1, &depth_);
 }
 
 Gl::Program::Program(const std::string& vertexSource, const std::string& fragmentSource) {

@@ -45,11 +45,14 @@ struct Target {
 class Surface : public Object {
  public:
   Surface(int width, int height);
-  ~Surface() { glDeleteFramebuffers(1, &id_); }
+  ~Surface();
 
   Target AsTarget() const { return {id_, {0, 0, texture.width, texture.height}}; }
 
   const Texture texture;
+
+ private:
+  GLuint depth_ = 0;
 };
 
 class Buffer : public Object {

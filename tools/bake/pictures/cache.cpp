@@ -51,10 +51,10 @@ void Remember(const fs::path& file, const std::vector<BakedPicture>& pictures) {
 
 }  // namespace
 
-std::vector<BakedPicture> BakeOrRecall(const std::string& svg, bool isSkin) {
-  const fs::path file = CacheFolder() / Hash(fmt::format("{} {} {}", ROTWALL_BAKER_HASH, isSkin, svg));
+std::vector<BakedPicture> BakeOrRecall(const std::string& svg, DrawingKind kind) {
+  const fs::path file = CacheFolder() / Hash(fmt::format("{} {} {}", ROTWALL_BAKER_HASH, static_cast<int>(kind), svg));
   if (auto remembered = Recall(file)) return std::move(*remembered);
-  std::vector<BakedPicture> pictures = isSkin ? BakeSkin(svg) : BakeSprite(svg);
+  std::vector<BakedPicture> pictures = BakeDrawing(svg, kind);
   Remember(file, pictures);
   return pictures;
 }

@@ -8,4 +8,4 @@
 
 // The cache is the folder in ROTWALL_BAKE_CACHE, or else rotwall/pictures in the user's own. It can be deleted at any
 // time, and one that cannot be written only makes baking slower.
-std::vector<BakedPicture> BakeOrRecall(const std::string& svg, bool isSkin);
+std::vector<BakedPicture> BakeOrRecall(const std::string& svg, DrawingKind kind);

@@ -141,17 +141,15 @@ BakedPicture BakeGroup(const pugi::xml_document& figure, const char* query, std:
   const double down = paper.height / bitmap.height;
   ViewBox area{paper.x + kept.left * across, paper.y + kept.top * down, kept.Width() * across, kept.Height() * down};
   if (!isPiece) area = {-area.width / 2, -area.height / 2, area.width, area.height};
-  return {isPiece, name, area.InUnits(), EncodeTiles(bitmap.Cut(kept))};
+  return {isPiece, name, area.InUnits(), EncodeTiles(bitmap.Cut(kept), Tiling::Grid)};
 }
 
-}  // namespace
-
-std::vector<BakedPicture> BakeSprite(const std::string& svg) {
+std::vector<BakedPicture> BakeSprite(const std::string& svg, Tiling tiling) {
   pugi::xml_document document;
   Parse(svg, document);
   const pugi::xml_node root = document.child("svg");
   const ViewBox box = ViewBoxOf(root);
-  return {{false, "", box.InUnits(), EncodeTiles(Rasterise(document, box, DensityOf(root)))}};
+  return {{false, "", box.InUnits(), EncodeTiles(Rasterise(document, box, DensityOf(root)), tiling)}};
 }
 
 std::vector<BakedPicture> BakeSkin(const std::string& svg) {
@@ -171,4 +169,11 @@ std::vector<BakedPicture> BakeSkin(const std::string& svg) {
     pictures.push_back(BakeGroup(document, kSprites, n, false));
   }
   return pictures;
+}
+
+}  // namespace
+
+std::vector<BakedPicture> BakeDrawing(const std::string& svg, DrawingKind kind) {
+  if (kind == DrawingKind::Skin) return BakeSkin(svg);
+  return BakeSprite(svg, kind == DrawingKind::Scenery ? Tiling::Free : Tiling::Grid);
 }

@@ -12,6 +12,7 @@ struct BakedPicture {
   std::string tiles;
 };
 
-// These throw the reason when the drawing is bad.
-std::vector<BakedPicture> BakeSprite(const std::string& svg);
-std::vector<BakedPicture> BakeSkin(const std::string& svg);
+enum class DrawingKind { Sprite, Scenery, Skin };
+
+// Throws the reason when the drawing is bad.
+std::vector<BakedPicture> BakeDrawing(const std::string& svg, DrawingKind kind);

@@ -13,17 +13,20 @@ namespace {
 
 struct Drawing {
   fs::path file;
-  bool isSkin = false;
+  DrawingKind kind = DrawingKind::Sprite;
   std::vector<BakedPicture> pictures;
 };
 
 std::vector<Drawing> BakeDrawings(const fs::path& assets) {
   std::vector<Drawing> drawings;
-  for (const fs::path& file : FilesUnder(assets / "figures", ".svg")) drawings.push_back({file, true});
-  for (const fs::path& file : FilesUnder(assets / "sprites", ".svg")) drawings.push_back({file, false});
+  for (const fs::path& file : FilesUnder(assets / "figures", ".svg")) drawings.push_back({file, DrawingKind::Skin});
+  for (const fs::path& file : FilesUnder(assets / "sprites", ".svg")) {
+    const bool isScenery = ResourcePath(file, assets / "sprites").starts_with("scenery/");
+    drawings.push_back({file, isScenery ? DrawingKind::Scenery : DrawingKind::Sprite});
+  }
   InParallel(drawings.size(), [&](std::size_t i) {
     Drawing& drawing = drawings[i];
-    Blaming(drawing.file, [&] { drawing.pictures = BakeOrRecall(ReadFile(drawing.file), drawing.isSkin); });
+    Blaming(drawing.file, [&] { drawing.pictures = BakeOrRecall(ReadFile(drawing.file), drawing.kind); });
   });
   return drawings;
 }
@@ -43,7 +46,8 @@ class Pack {
       if (picture.isPiece) {
         skinsByFolder_[drawing.file.parent_path()][drawing.file.stem().string()][picture.name] = entry;
       } else {
-        AddSprite(drawing.isSkin ? picture.name : ResourcePath(drawing.file, assets / "sprites"), entry, drawing.file);
+        AddSprite(drawing.kind == DrawingKind::Skin ? picture.name : ResourcePath(drawing.file, assets / "sprites"),
+                  entry, drawing.file);
       }
     }
   }
