@@ -198,7 +198,10 @@ TEST_F(RenderTest, FiltersRunInOrderOverWhatTheirCameraHasDrawn) {
   filter.run = [](FilterPass& pass) { pass.Run("missing"); };
   Shoot();
   EXPECT_EQ(At(1, 3), kRed);
-  EXPECT_LE(engine.GetRenderer().DrawCalls(), 3);
+  const int callsWithIdleFilter = engine.GetRenderer().DrawCalls();
+  filter.SetEnabled(false);
+  Shoot();
+  EXPECT_EQ(engine.GetRenderer().DrawCalls(), callsWithIdleFilter);
 }
 
 TEST_F(RenderTest, DebugLinesShowForTheirTime) {
