@@ -1,0 +1,69 @@
+// The heads-up display and the currencies.
+#include "missions/human_hud.h"
+#include "missions/human_hud_currency.h"
+#include "missions/human_hud_parts.h"
+#include "missions/icon_amount.h"
+#include "missions/missions_fixture.h"
+#include "toolkit/sprite_array.h"
+
+namespace {
+
+class HudTest : public MissionsTest {
+ protected:
+  // The player would overwrite every value that a test gives.
+  HumanHud& DetachedHud() {
+    StartIn(kFirstTown);
+    ThePlayer().SetEnabled(false);
+    pilot->Run(0.2f);
+    return *HumanHud::instance;
+  }
+};
+
+TEST_F(HudTest, BulletsAreRedrawnAtMostTenTimesASecondUnlessForced) {
+  HumanHud& hud = DetachedHud();
+  hud.NumBullets(30, 40);
+  pilot->Step();
+  hud.NumBullets(29, 40);
+  hud.NumBullets(28, 40);
+  pilot->Step(4);
+  EXPECT_EQ(hud.bullets->Filled(), 30);
+  pilot->Step(4);
+  EXPECT_EQ(hud.bullets->Filled(), 28);
+  hud.NumBullets(3, 40, /*force=*/true);
+  EXPECT_EQ(hud.bullets->Filled(), 3);
+}
+
+TEST_F(HudTest, TheChargeBarStandsInForTheBulletsUntilTheirNextUpdate) {
+  HumanHud& hud = DetachedHud();
+  hud.Charge(1.5f);
+  EXPECT_TRUE(hud.humanProgBar->IsRunning());
+  EXPECT_EQ(hud.humanProgBar->T(), 1);
+  EXPECT_EQ(hud.bullets->Empty(), 0);
+  hud.NumBullets(0, 0);
+  EXPECT_FALSE(hud.humanProgBar->IsRunning());
+}
+
+TEST_F(HudTest, AWeaponsIconIsMadeOnceAndKeepsItsSizeThroughQuickSwaps) {
+  HumanHud& hud = DetachedHud();
+  hud.SetCurrGenTypeForIcon(&G::gun_uzi);
+  pilot->Run(1);
+  const SceneObject& uzi = hud.currgentypeIcon->Object();
+  const Vec3 scale = uzi.scale;
+  for (const G::GunType* gun : {&G::gun_axe, &G::gun_uzi, &G::gun_axe, &G::gun_uzi}) {
+    hud.SetCurrGenTypeForIcon(gun);
+    pilot->Step(3);
+    EXPECT_EQ(uzi.Active(), gun == &G::gun_uzi);
+  }
+  pilot->Run(1);
+  EXPECT_EQ(uzi.scale, scale);
+}
+
+TEST_F(HudTest, StarsShowOnlyWhereUpgradesAreUnrestricted) {
+  for (const int town : {kFirstTown, kLab}) {
+    StartIn(town, [](SaveData& save) { save.coins = 1234; });
+    EXPECT_TRUE(Shows("1234"));
+    EXPECT_EQ(HumanHudCurrency::instance->amount1->IsRunning(), town == kLab);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// Missions of every mode, from the offer to the way home.
+#include "actors/drop_thing.h"
+#include "actors/enemy.h"
+#include "actors/truck.h"
+#include "app/settings.h"
+#include "missions/missions.h"
+#include "missions/missions_fixture.h"
+#include "missions/popup.h"
+#include "missions/stage_button.h"
+#include "shell/game_over.h"
+
+namespace {
+
+constexpr int kRight = 1;
+constexpr int kStickFinger = 1;
+constexpr int kFireFinger = 2;
+
+class QuestTest : public MissionsTest {
+ protected:
+  static void Arm(SaveData& save) {
+    save.coins = 1000;
+    save.Unlock(&G::gun_assaultrifle);
+    save.EquipGun(0, &G::gun_assaultrifle);
+  }
+
+  static void PushStick(Vec2 direction) {
+    const Vec2 centre = Pilot::PixelOf(Controls::instance->joystick->Object());
+    Input::FingerDown(kStickFinger, centre + Normalized(direction) * Vec2(70, -70));
+  }
+
+  // Towards the nearest drop; else to an enemy's lane; else onwards.
+  static Vec2 WayToGo() {
+    const Vec3 here = ThePlayer().Object().position;
+    if (const DropThing* drop = DropThing::all.First()) return Vec2(drop->Object().position - here);
+    if (const Enemy* enemy = Enemy::ClosestValidTarget(here)) return Vec2(enemy->Object().position - here);
+    return {kRight, 0};
+  }
+
+  bool FightUntil(const std::function<bool()>& done, float seconds) {
+    const float deadline = Time::Now() + seconds;
+    while (!done() && Time::Now() < deadline) {
+      PushStick(WayToGo());
+      pilot->Step();
+      Input::FingerDown(kFireFinger, Pilot::PixelOf(Controls::instance->joyButtons[0]->Object()));
+      pilot->RunUntil(done, 0.3f);
+      Input::CancelFingers();
+      pilot->Step(2);
+    }
+    return done();
+  }
+
+  static bool Won() { return Quest::instance->won; }
+
+  void Surrender() {
+    pilot->Tap(*Controls::instance->pauseButton);
+    pilot->Run(1);
+    pilot->Tap(*SceneObject::Find("button_surrender"));
+  }
+};
+
+TEST_F(QuestTest, ANewPlayerGetsThroughTheOpeningAndTheFirstMissionToASavedReward) {
+  Launch({"godmode=on"});
+  ASSERT_TRUE(pilot->RunUntil([] { return Dialog::instance; }, 10));
+  ASSERT_TRUE(ReadOnUntil([] { return !Dialog::instance; }));
+  EXPECT_EQ(ThePlayer().skin, &G::skin_dude);
+  EXPECT_EQ(ThePlayer().gunType, &G::gun_pistol);
+
+  TalkTo("Survivor");
+  ASSERT_TRUE(ReadOnUntil([] { return Popup::instance; }));
+  pilot->Run(1);
+  for (const char* text : {"New Mission!", "Scavenge", "Kill 10 zombies", "50 Coins", "Loot Box"}) {
+    EXPECT_TRUE(Shows(text)) << text;
+  }
+  AcceptMission();
+  EXPECT_TRUE(Shows("Kill 10 more ZOMBIES"));
+  ASSERT_TRUE(FightUntil([] { return Quest::instance->zombiesKilled >= 9; }, 200));
+  EXPECT_TRUE(Shows("Kill 1 more ZOMBIE"));
+  ASSERT_TRUE(FightUntil(Won, 60));
+  ASSERT_TRUE(ReadOnUntil(FreeInTown));
+
+  const SavedState saved = OnDisk();
+  EXPECT_TRUE(saved.beatIntro);
+  EXPECT_EQ(saved.quests[G::quest3a.index].won, 1);
+  EXPECT_EQ(saved.npcs[G::npc_survivor.index].missions, 1);
+  EXPECT_GE(saved.coins, 50);
+  EXPECT_EQ(std::ranges::count(saved.hats, 1, &SavedState::Hat::level), 1);
+}
+
+// Who offers the mission: a character in town, or a node of the map.
+struct Offer {
+  const char* mode;
+  const G::QuestType* quest;
+  const char* character;
+  int node = -1;
+};
+
+class EveryModeTest : public QuestTest, public testing::WithParamInterface<Offer> {
+ protected:
+  void SetUp() override {
+    const Offer& offer = GetParam();
+    StartIn(offer.node < 0 ? kFirstTown : kLab, Arm, {"godmode=on"});
+    TalkTo(offer.character);
+    if (offer.node >= 0) {
+      pilot->Run(1);
+      pilot->Tap(Missions::instance->stages.at(offer.node)->Object());
+    }
+    AcceptMission();
+    ASSERT_EQ(Quest::instance->type, offer.quest);
+  }
+
+  void ExpectHomeWithoutAWin() {
+    ASSERT_TRUE(pilot->RunUntil(FreeInTown, 15));
+    EXPECT_FALSE(Save().QuestCompleted(GetParam().quest));
+    EXPECT_EQ(Game::instance->currbg, Game::instance->zone->bg);
+    EXPECT_FALSE(Controls::instance->Vertical());
+    EXPECT_EQ(ThePlayer().gunType, &G::gun_assaultrifle);
+  }
+};
+
+TEST_P(EveryModeTest, CanBeWon) {
+  ApplySetting("jx_deadlyHumans=on");
+  ASSERT_TRUE(FightUntil(Won, 600));
+  pilot->Run(0.5f);
+  EXPECT_TRUE(Shows("Mission Complete!"));
+  ASSERT_TRUE(ReadOnUntil(FreeInTown));
+  EXPECT_EQ(OnDisk().quests[GetParam().quest->index].won, 1);
+}
+
+TEST_P(EveryModeTest, CanBeLost) {
+  pilot->Run(6);
+  ApplySetting("godmode=off");
+  ApplySetting("killPlayer=on");
+  pilot->Run(3);
+  ASSERT_TRUE(GameOver::instance);
+  EXPECT_TRUE(Quest::instance->lost);
+  Quest::instance->Win();
+  pilot->Tap(viewSize / 2.0f);
+  ExpectHomeWithoutAWin();
+}
+
+TEST_P(EveryModeTest, CanBeSurrendered) {
+  pilot->Run(6);
+  Surrender();
+  Quest::instance->Win();
+  ExpectHomeWithoutAWin();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryModeTest,
+                         testing::Values(Offer{"KillXZombies", &G::quest1, "Zoe"}, Offer{"Panels", &G::quest2, "Malah"},
+                                         Offer{"DefendWall", &G::quest4, "Lewis"}, Offer{"Truck", &G::quest5, "Fred"},
+                                         Offer{"CollectBrains", &G::quest7, "Missions", 7},
+                                         Offer{"Scooter", &G::quest8, "Missions", 5}),
+                         [](const auto& row) { return row.param.mode; });
+
+TEST_F(QuestTest, FindKeyDropsOneKeyAndIsWonByPickingItUp) {
+  static G::QuestType hunt = G::quest3;
+  hunt.mode = G::QuestMode::FindKey;
+  StartIn(kFirstTown, Arm, {"godmode=on"});
+  BeginMission(hunt);
+  ASSERT_TRUE(pilot->RunUntil([] { return Enemy::NumAlive() == 2; }, 5));
+  for (Enemy& enemy : Enemy::all) enemy.Instagib();
+  EXPECT_EQ(DropThing::NumByType(DropThing::type_key), 1);
+  EXPECT_FALSE(Won());
+  ASSERT_TRUE(FightUntil(Won, 60));
+  EXPECT_EQ(Quest::instance->keysPickedup, 1);
+}
+
+TEST_F(QuestTest, APanelMovesOnWhenItsLastEnemyIsRemovedWithoutDying) {
+  StartIn(kFirstTown, Arm, {"godmode=on", "fastquests=on"});
+  BeginMission(G::quest2);
+  ASSERT_TRUE(pilot->RunUntil([] { return Enemy::NumAlive() == 1; }, 5));
+  G::SafeDestroyObject(Enemy::all.First());
+  pilot->Run(3);
+  EXPECT_TRUE(Shows("Continue ->"));
+  EXPECT_EQ(Enemy::NumAlive(), 0);
+
+  PushStick({kRight, 0});
+  EXPECT_TRUE(pilot->RunUntil([] { return Enemy::NumAlive() == 1; }, 10));
+  EXPECT_EQ(Quest::instance->currpanel, 2);
+  EXPECT_FALSE(Shows("Continue ->"));
+}
+
+TEST_F(QuestTest, TheTruckStartsBreaksDownAndStartsAgain) {
+  StartIn(kFirstTown, Arm, {"godmode=on"});
+  BeginMission(G::quest5);
+  const Quest& quest = *Quest::instance;
+  pilot->Run(3);
+  EXPECT_TRUE(Shows("17.5km to next area"));
+  EXPECT_EQ(Enemy::NumAlive(), 0);
+
+  ASSERT_TRUE(pilot->RunUntil([&] { return quest.truck->side == 1; }, 20));
+  EXPECT_NEAR(quest.battleTime, 13.7f, 0.1f);
+  EXPECT_FALSE(pilot->RunUntil([&] { return quest.truck->side == -1; }, 11.9f));
+  EXPECT_TRUE(pilot->RunUntil([&] { return quest.truck->side == -1; }, 5.2f));
+}
+
+TEST_F(QuestTest, AFastRunnerStillGetsToAnswerTheWinScriptInTown) {
+  StartIn(kFirstTown, [](SaveData& save) { save.SavedPerk(&G::perk_runspeed)->lvl = G::perk_runspeed.maxrank; });
+  BeginMission(G::quest3);
+  Quest::instance->Win();
+  ASSERT_TRUE(pilot->RunUntil([] { return Game::instance->intown; }, 10));
+  pilot->Run(10);
+  EXPECT_TRUE(ButtonFor(G::joyType_continue));
+}
+
+TEST_F(QuestTest, EveryMissionsScriptsRunToTheirEnd) {
+  std::vector<const G::QuestType*> quests(G::quests.begin(), G::quests.end());
+  std::ranges::replace(quests, nullptr, &G::quest4c);
+  StartIn(kFirstTown, Arm, {"godmode=on"});
+  Game::instance->questzone = G::zones[3];
+  for (const G::QuestType* quest : quests) {
+    if (Save().QuestCompleted(quest)) continue;
+    SCOPED_TRACE(quest->index);
+    Save().zone = quest->seq_intro.empty() ? kLab : quest == &G::quest6 ? kSecondTown : kFirstTown;
+    BeginMission(*quest);
+    pilot->Run(5);
+    Quest::instance->Win();
+    ASSERT_TRUE(ReadOnUntil(FreeInTown));
+    EXPECT_EQ(Save().QuestCompletedTimes(quest), 1);
+  }
+  EXPECT_FALSE(Logged("could not find"));
+  EXPECT_FALSE(Logged("bad Invoke"));
+}
+
+}  // namespace
