@@ -42,8 +42,6 @@ constexpr float kSteeredStep = 0.3f;
 constexpr float kSlowestStep = 0.5f;
 constexpr float kFastestStep = 0.27f;
 
-constexpr float kInventoryStandY = -0.5f;
-
 Vec2 Stick() { return Vec2(Controls::instance->joystick->scaled2d); }
 
 bool ScreenIsTaken() {
@@ -127,7 +125,9 @@ void Player::JoystickMove(Vec2 stick) {
   controlledVelocity = Vec2(stick.x, stick.y * kForeshortening) * speed * burstSpeed;
 }
 
-bool Player::HasControl() const { return !chatting && canUseControls && !runningToDest && !Dialog::instance; }
+bool Player::HasControl() const {
+  return !chatting && canUseControls && !runningToDest && !Dialog::instance && !Inventory::instance;
+}
 
 void Player::Drive(Vec2 stick) {
   const Vec2 steering(G::MaxAbs(stick.x * kSteering.x, kFastestSteering),
@@ -159,6 +159,4 @@ void Player::OpenInventory() {
   Spasm();
   HandAlert::DestroyAll();
   SceneObject::Create().Add<Inventory>().ShowMainOptions();
-  const float parentX = Object().WorldPosition().x - Object().position.x;
-  RunTo({game->maincam->Object().position.x - parentX, kInventoryStandY});
 }

@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::array kMenuNames{"Main", "Skins", "Weapons", "Hats", "WeaponsCategories"};
 constexpr Vec3 kRingCentre{0, 1, 0};
+constexpr float kPlayerY = -0.5f;
 constexpr float kPriceY = -4.5f;
 
 void ShowStarsText(const Game& game, bool show) {
@@ -52,6 +53,10 @@ void Inventory::OnFirstFrame() {
   if (beingDestroyed) return;
   fade = &BlackFade::Create(kScreenDepth);
   Controls::instance->Hide();
+
+  // Whoever opened it. Anywhere else the player might stand under a button, and a tap on the player goes back.
+  const float parentX = player->Object().WorldPosition().x - player->Object().position.x;
+  player->RunTo({game->maincam->Object().position.x - parentX, kPlayerY});
 }
 
 void Inventory::OnDestroyNow() {

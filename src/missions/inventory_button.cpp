@@ -20,6 +20,7 @@ constexpr Color kGreyPicture{0.8f, 0.8f, 0.8f, 1};
 constexpr float kButtonScale = 1.25f;
 constexpr float kDiscScale = 0.3f;
 constexpr float kLockScale = 0.5f;
+constexpr float kCornersScale = 0.62f;  // they are drawn for a larger button
 constexpr float kTapRadius = 0.4f;
 constexpr float kPictureSize = 0.9f;  // in widths of the disc
 constexpr float kLabelSize = 0.9f;
@@ -116,7 +117,10 @@ void InventoryButton::SetLocked(bool locked) {
 bool InventoryButton::Selected() const { return corn && corn->Object().Active(); }
 
 void InventoryButton::SetSelected(bool selected) {
-  if (selected && !corn) corn = &CornerSelection::Around(Object(), -10);
+  if (selected && !corn) {
+    corn = &CornerSelection::Around(Object(), -10);
+    corn->Object().scale = {kCornersScale, kCornersScale, 1};
+  }
   if (corn) corn->Object().SetActive(selected);
 }
 

@@ -68,7 +68,7 @@ void SetSelected(MaskedRoundButton& button, bool selected) {
   if (selected) button.corn->Spasm();
 }
 
-SceneObject& ShowEffect(std::string_view path, Vec3 position, float scale) {
+SceneObject& ShowMenuEffect(std::string_view path, Vec3 position, float scale) {
   const Ref<ParticleSystem> effect = Comp::CreateExplodePeff(path, position.x, position.y, position.z, scale);
   G::SetLayer_r(effect->Object(), G::layer_noeffects);
   return effect->Object();
@@ -77,7 +77,7 @@ SceneObject& ShowEffect(std::string_view path, Vec3 position, float scale) {
 void SparkleAtPip(const SpriteArray& row, int index, float scale) {
   const SpriteArray::Sprite* pip = row.SpriteByIndex(index);
   if (!pip) return;
-  ShowEffect("peffs/RingAndSparkles", {Vec2(pip->filled->Object().WorldPosition()), G::peffDepth}, scale);
+  ShowMenuEffect("peffs/RingAndSparkles", {Vec2(pip->filled->Object().WorldPosition()), G::peffDepth}, scale);
 }
 
 void EnterFullScreenMenu(Game& game) {

@@ -7,7 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite_renderer.h"
-#include "toolkit/jx_audio.h"
+#include "toolkit/sounds.h"
 
 class MaskedRoundButton;
 class MultiLineText;
@@ -24,13 +24,6 @@ inline constexpr std::string_view kStarSprite = "ui/Icon_Star2b";
 inline constexpr std::string_view kCoinSprite = "ui/coinsmall";
 inline constexpr std::string_view kArrowSprite = "ui/Icon_Arrow1";  // points down
 inline constexpr std::string_view kLockSprite = "ui/Icon_Locked";
-
-// Takes a clip or a group of clips: PlaySound(&JxAudio::pop).
-template <class Sound>
-void PlaySound(Sound ClipLibrary::*sound) {
-  JxAudio& audio = *JxAudio::instance;
-  audio.Play(audio.*sound);
-}
 
 // An empty, outlined line of interface text. `size` is a multiple of the usual line height.
 MultiLineText& CreateCaption(float y0, float size = 1, Color color = {});
@@ -52,7 +45,7 @@ void ShowLock(MaskedRoundButton& button);
 void SetSelected(MaskedRoundButton& button, bool selected);
 
 // A one-off effect on the interface layer.
-SceneObject& ShowEffect(std::string_view path, Vec3 position, float scale = 1);
+SceneObject& ShowMenuEffect(std::string_view path, Vec3 position, float scale = 1);
 
 // A burst on one pip of a row, if the row has that pip.
 void SparkleAtPip(const SpriteArray& row, int index, float scale);

@@ -52,7 +52,7 @@ void Missions::OnCreate() {
   title = &Object().Child("title").Require<Text>();
   desc = &Object().Child("desc").Require<Text>();
   dialogText = &Object().Child("dialog").Require<Text>();
-  dialogText->text.clear();
+  Say("");
   stars = &CreateStarRow("inventorystars", 16, 0.5f, 0.35f, 2.3f);
   stars->Object().SetParent(&Object());
   CreateButtons();
@@ -136,7 +136,7 @@ void Missions::MissionIndex(int page) {
     for (const Link& link : kLinks) LineTo(*stages.at(link.parent), *stages.at(link.child));
   }
   title->text = game->questzone->name;
-  desc->text.clear();
+  ShowName("");
 }
 
 void Missions::CollectStages() {
@@ -181,16 +181,26 @@ void Missions::Show(StageButton* stage) {
   }
 }
 
+void Missions::ShowName(const std::string& name) {
+  desc->text = name;
+  FindPage(Object(), kFirstPage)->Child("hint").SetActive(name.empty());
+}
+
+void Missions::Say(const std::string& line) {
+  dialogText->text = line;
+  Object().Child("briefing").SetActive(!line.empty());
+}
+
 void Missions::ShowLocked() {
-  desc->text.clear();
-  dialogText->text = "Locked\nPlay all previous missions first";
+  ShowName("");
+  Say("Locked\nPlay all previous missions first");
   human->Object().SetActive(false);
   stars->Object().SetActive(false);
 }
 
 void Missions::StartBriefing() {
   const G::QuestType& quest = *currstage->quest;
-  desc->text = G::QuoteNoParens(quest.name);
+  ShowName(G::QuoteNoParens(quest.name));
   stars->Object().SetActive(true);
   stars->SetEmpty(quest.ntimes);
   stars->SetFilled(std::min(SaveData::instance->QuestCompletedTimes(&quest), quest.ntimes));
@@ -198,7 +208,7 @@ void Missions::StartBriefing() {
   // The last line turns this into accept and decline, even when it is the first.
   Controls::instance->AsAcceptDialogNoCancel();
   if (NextProcSpeech()) return;
-  dialogText->text.clear();
+  Say("");
   human->Object().SetActive(false);
   Controls::instance->AsAcceptDecline();
 }
@@ -209,7 +219,7 @@ bool Missions::NextProcSpeech() {
   if (speechIndex >= speeches.size()) return false;
 
   const G::Speech& line = speeches[speechIndex++];
-  dialogText->text = line.text;
+  Say(line.text);
   if (line.skin || !human->Object().Active()) BringInSpeaker(line);
   human->Spasm();
   if (speechIndex == speeches.size()) Controls::instance->AsAcceptDecline();
@@ -242,5 +252,5 @@ void Missions::Cancel() {
   human->Object().SetActive(false);
   if (currstage) SetSelected(*currstage->masked, false);
   Controls::instance->Hide();
-  dialogText->text.clear();
+  Say("");
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "toolkit/comp.h"
@@ -67,6 +68,8 @@ class Missions : public Comp {
   void CreateButtons();
   void CreateSpeaker();
   void CollectStages();
+  void ShowName(const std::string& name);
+  void Say(const std::string& line);
   void ShowLocked();
   void StartBriefing();
   void BringInSpeaker(const G::Speech& line);

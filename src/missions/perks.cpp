@@ -104,6 +104,7 @@ void Perks::CreateDownButton() {
 
 void Perks::Check() {
   amount1->SetAmount(SaveData::instance->SkillPointsRemaining());
+  Object().Child("hint").SetActive(!currmask);
   if (currmask) {
     ShowPerk(PerkOn(*currmask));
   } else {

@@ -23,8 +23,8 @@
 #include "shell/game.h"
 #include "shell/game_over.h"
 #include "toolkit/alert.h"
-#include "toolkit/jx_audio.h"
 #include "toolkit/random_draws.h"
+#include "toolkit/sounds.h"
 #include "toolkit/upcalls.h"
 
 namespace {
@@ -63,7 +63,8 @@ void Quest::OnCreate() {
 void Quest::OnDestroyNow() {
   Comp::OnDestroyNow();
   CancelAllCalls();
-  StopTruckEngine();
+  StopSound(truckEngine);
+  if (goingToNextPanel) Alert::instanceTopRight->Fade();
   Controls::instance->SetVertical(false);
   instance = nullptr;
 }
@@ -228,9 +229,8 @@ void Quest::Win() {
   won = true;
   spawning = false;
 
-  JxAudio& audio = *JxAudio::instance;
-  audio.Play(audio.win1);
-  audio.Play(audio.win2, 1, 0, /*delay=*/1);
+  PlaySound(&JxAudio::win1);
+  PlaySound(&JxAudio::win2, 1, 0, /*delay=*/1);
   ShowProgress("Mission Complete!", /*animated=*/true);
 
   for (DropThing& drop : DropThing::all) drop.CallAfter("PickUp", G::RandomRange(0, 0.5f));

@@ -96,7 +96,6 @@ class Quest : public Comp {
   void TruckStart2();
   void UpdateTruck();
   void ChangeTruckSide();
-  void StopTruckEngine();
   void BeginScooterRide();
   void ScooterBegin();
   void UpdateScooter();

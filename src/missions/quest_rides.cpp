@@ -7,11 +7,11 @@
 #include "actors/truck.h"
 #include "definitions/quests.h"
 #include "engine/platform/system.h"
-#include "missions/menu_parts.h"
 #include "missions/quest.h"
 #include "missions/staging.h"
 #include "shell/scenery/background.h"
 #include "toolkit/g.h"
+#include "toolkit/sounds.h"
 
 namespace {
 
@@ -50,9 +50,8 @@ void Quest::BeginTruckRide() {
 }
 
 void Quest::TruckStart() {
-  JxAudio& audio = *JxAudio::instance;
-  audio.Play(audio.truckstart);
-  if (!truckEngine) truckEngine = audio.Play(audio.truckengine, 1, 0, /*delay=*/1, /*loop=*/true);
+  PlaySound(&JxAudio::truckstart);
+  if (!truckEngine) truckEngine = LoopSound(&JxAudio::truckengine, /*delay=*/1);
 }
 
 void Quest::TruckStart2() {
@@ -62,11 +61,6 @@ void Quest::TruckStart2() {
   truck->side = kDriving;
   nextTruckChangeSide = Time::Now() + kTimeToFirstBreakdown;
   spawning = !won;
-}
-
-void Quest::StopTruckEngine() {
-  if (truckEngine) truckEngine->Stop();
-  truckEngine = nullptr;
 }
 
 void Quest::UpdateTruck() {
@@ -80,7 +74,7 @@ void Quest::ChangeTruckSide() {
   if (truck->side == kDriving) {
     PlaySound(&JxAudio::booms);
     CreateExplodePeff("peffs/TallExplosionFire", kBlastPosition.x, kBlastPosition.y, kBlastPosition.z, 1, &Object());
-    StopTruckEngine();
+    StopSound(truckEngine);
   } else if (truck->side == kBroken) {
     TruckStart();
   }

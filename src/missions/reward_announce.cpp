@@ -126,8 +126,8 @@ void RewardAnnounce::CreateLabels() {
 }
 
 void RewardAnnounce::Celebrate() {
-  dustSphere = &ShowEffect("peffs/DustCalmSphere", {0, 0, G::peffDepth});
-  unlockAura = &ShowEffect("peffs/UnlockAura", {0, 0, kAuraDepth});
+  dustSphere = &ShowMenuEffect("peffs/DustCalmSphere", {0, 0, G::peffDepth});
+  unlockAura = &ShowMenuEffect("peffs/UnlockAura", {0, 0, kAuraDepth});
   for (const Cue& cue : kDisplay) CallAfter(cue.method, cue.time);
 }
 
@@ -139,7 +139,7 @@ void RewardAnnounce::Launch(std::string_view variant) {
   PlaySound(&JxAudio::firework);
   const std::string path = fmt::format("{}{}", G::RandomElement(kFireworks), variant);
   const Vec3 position{G::RandomRange(-2, 2), G::RandomRange(-1, 3), G::peffDepth};
-  ShowEffect(path, position).scale = {kFireworkScale, kFireworkScale, 1};
+  ShowMenuEffect(path, position).scale = {kFireworkScale, kFireworkScale, 1};
 }
 
 void RewardAnnounce::OnTapBlackFade(Tapper& /*tapper*/) {

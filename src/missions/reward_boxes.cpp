@@ -132,7 +132,7 @@ void RewardBoxes::ExplodeSelect() {
 }
 
 void RewardBoxes::ExplodeSelect2() {
-  ShowEffect("peffs/RewardBlueRingImpact", {0, 0, G::peffDepth});
+  ShowMenuEffect("peffs/RewardBlueRingImpact", {0, 0, G::peffDepth});
   PlaySound(&JxAudio::boom2);
   PlaySound(&JxAudio::popup4);
   ShowLoot();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "definitions/hats.h"
+#include "definitions/loot.h"
 #include "definitions/perks.h"
 #include "definitions/skins.h"
 #include "missions/menu_parts.h"
@@ -33,6 +34,7 @@ Pose PoseOf(const G::GenType* loot) {
   if (dynamic_cast<const G::SkinType*>(loot)) return {0.8f, 0};
   if (dynamic_cast<const G::HatType*>(loot)) return {1, 10};
   if (dynamic_cast<const G::PerkType*>(loot)) return {0.7f, 0};
+  if (loot == &G::gen_lootbox) return {0.85f / loot->scaleForButton, 0};  // whose own scale would make a speck of it
   return {1.6f, 20};
 }
 

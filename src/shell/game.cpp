@@ -45,6 +45,7 @@ const MethodTable& Game::Methods() const {
   static const MethodTable table(Comp::Methods(), {{"ProceedWithSaveOrNew", &Game::ProceedWithSaveOrNew},
                                                    {"SaveGame_Final", &Game::SaveGame_Final},
                                                    {"GoBackToTown_Final", &Game::GoBackToTown_Final},
+                                                   {"EndRunIntoTown", &Game::EndRunIntoTown},
                                                    {"ZoneAllowPlayerMovement", &Game::ZoneAllowPlayerMovement},
                                                    {"DoQuest", &Game::DoQuest},
                                                    {"BeginRain", &Game::BeginRain},

@@ -251,6 +251,7 @@ class Game : public Comp {
   void FrameTown();
   void PopulateTown();
   void RunIntoTown();
+  void EndRunIntoTown();
   void CreateStarsText();
   void AnnounceTown();
 

@@ -8,6 +8,7 @@
 #include "definitions/save_data.h"
 #include "missions/dialog.h"
 #include "missions/human_hud_currency.h"
+#include "missions/inventory.h"
 #include "missions/quest.h"
 #include "shell/controls.h"
 #include "shell/dev/jx_debug.h"
@@ -138,7 +139,16 @@ void Game::RunIntoTown() {
     startAtSide(enterTownSide);
   }
   player->RunTo({camera.x, kRunInY});
-  if (!Quest::instance) CallAfter("ZoneAllowPlayerMovement", skip ? kSkippedRunInTime : kRunInTime);
+  if (!Quest::instance) CallAfter("EndRunIntoTown", skip ? kSkippedRunInTime : kRunInTime);
+}
+
+void Game::EndRunIntoTown() {
+  // A quick player is in a conversation or a menu by now, which needs its own buttons and ends by restoring these.
+  if (Dialog::instance || Inventory::instance || player->chatting) {
+    objForCamToFocusOn = &player->Object();
+  } else {
+    ZoneAllowPlayerMovement();
+  }
 }
 
 void Game::ZoneAllowPlayerMovement() {

@@ -7,6 +7,20 @@
 #include "toolkit/jx_audio.h"
 #include "toolkit/numbers.h"
 
+namespace {
+
+// Of the backing's width. The rest is its round ends.
+constexpr float kRoomForText = 0.93f;
+
+void ShrinkToFit(const Text& text, const SpriteRenderer& back) {
+  if (!back.sprite) return;
+  const float room = kRoomForText * back.sprite->Size().x * back.Object().scale.x;
+  const float scale = room / std::max(text.Extent().Size().x, room);
+  text.Object().scale = {scale, scale, 1};
+}
+
+}  // namespace
+
 void Alert::ChangeText(std::string_view text, float delay, float timeToFade, bool anim, bool fade) {
   fading = false;
   animNext = anim;
@@ -41,6 +55,7 @@ void Alert::ChangeText_Final() {
   back->Object().SetActive(true);
   if (animNext) JxAnim::Apply(Object(), "JellyAppear");
   textField->text = textToDisplay;
+  ShrinkToFit(*textField, *back);
 }
 
 void Alert::Fade() {

@@ -100,7 +100,9 @@ TEST_F(InventoryTest, AnUpgradeIsOfferedBoughtAndThenRefusedForLackOfCoins) {
   EXPECT_EQ(ThePlayer().gunStatuses[0].lvl, 2);
 }
 
-TEST_F(InventoryTest, ThePerkCapsAnUpgradeAndTheControlsStayAwayFromTheRing) {
+TEST_F(InventoryTest, ThePerkCapsAnUpgradeAndNeitherThePlayerNorTheControlsGetUnderTheRing) {
+  // In the widest view the camera stops furthest short of the laboratory's wall.
+  viewSize = {1600, 800};
   StartIn(kLab, [](SaveData& save) {
     OwnSome(save);
     save.coins = 9000;

@@ -8,6 +8,7 @@
 #include "missions/popup.h"
 #include "missions/stage_button.h"
 #include "shell/game_over.h"
+#include "toolkit/alert.h"
 
 namespace {
 
@@ -178,6 +179,15 @@ TEST_F(QuestTest, APanelMovesOnWhenItsLastEnemyIsRemovedWithoutDying) {
   EXPECT_TRUE(pilot->RunUntil([] { return Enemy::NumAlive() == 1; }, 10));
   EXPECT_EQ(Quest::instance->currpanel, 2);
   EXPECT_FALSE(Shows("Continue ->"));
+}
+
+TEST_F(QuestTest, ThePromptToMoveOnDoesNotFollowThePlayerHome) {
+  StartIn(kFirstTown, Arm, {"godmode=on", "fastquests=on"});
+  BeginMission(G::quest2);
+  ASSERT_TRUE(FightUntil([] { return Shows("Continue ->"); }, 30));
+  Surrender();
+  ASSERT_TRUE(pilot->RunUntil(FreeInTown, 15));
+  EXPECT_EQ(Alert::instanceTopRight->textField->color.a, 0);
 }
 
 TEST_F(QuestTest, TheTruckStartsBreaksDownAndStartsAgain) {
