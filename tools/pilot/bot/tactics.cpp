@@ -1,6 +1,8 @@
 // Shoot from a distance, back off from what comes close, and swing when there is nothing left to shoot.
 #include "pilot/bot/tactics.h"
 
+#include <glm/common.hpp>
+
 #include "actors/drop_thing.h"
 #include "actors/enemy.h"
 #include "actors/player.h"
@@ -15,8 +17,9 @@ namespace {
 
 constexpr float kDangerRadius = 3.5f;  // an enemy starts its swing at 3
 constexpr float kGunRange = 7;
-constexpr float kMeleeReach = 2.7f;
+constexpr float kMeleeReach = 3;
 constexpr float kLinedUp = 0.9f;  // how far above or below an enemy's middle a shot still lands
+constexpr float kRunUpSeconds = 0.1f;
 constexpr float kTurnPush = 0.1f;
 constexpr float kBandBottom = -4.2f;
 
@@ -105,7 +108,9 @@ Move FightOnFoot(const Player& player, const Quest& quest) {
   const std::optional<int> slot = ChooseSlot(player, distance);
   const bool melee = slot && player.gunStatuses[*slot].gunType->melee;
   const Vec2 escape = Escape(here);
-  if (!melee && escape != Vec2(0) && !(slot && Cornered(here, escape.x))) return {escape};
+  const bool readyToSwing = melee && Time::Now() > player.nextAttack - kRunUpSeconds;
+  if (!readyToSwing && escape != Vec2(0) && !(slot && Cornered(here, escape.x))) return {escape};
+  if (melee && !readyToSwing) return {};
   if (distance > kGunRange || !slot) {
     if (const Vec2 forage = Forage(player, quest); forage != Vec2(0)) return {forage};
   }
@@ -135,18 +140,42 @@ Move RideTheTruck(const Player& player) {
   return slot ? Attack(player, *enemy, *slot) : Move{};
 }
 
-// Keeps to the left, and to whichever edge of the road is further from what comes.
+// How long, and how deeply, the scooter would be within enemies' reach if the stick were held so for a while.
+float ScooterRisk(const Scooter& scooter, Vec2 stick) {
+  constexpr Vec2 kTopSpeed{2.6f, 2.1f};
+  constexpr float kTick = 0.1f;
+  constexpr int kTicks = 25;
+  const Rect road{{Game::instance->screen_x0(), scooter.y0}, {Game::instance->screen_x1(), scooter.y1}};
+  float risk = 0;
+  for (const Enemy& enemy : Enemy::all) {
+    if (!enemy.IsAlive()) continue;
+    Vec2 ours = Place(scooter);
+    Vec2 theirs = Place(enemy);
+    for (int tick = 0; tick < kTicks; ++tick) {
+      ours = glm::clamp(ours + stick * kTopSpeed * kTick, road.min, road.max);
+      theirs += (Normalized(ours - theirs) * enemy.speed - Vec2(scooter.cruise, 0)) * kTick;
+      risk += std::max(kDangerRadius - glm::distance(ours, theirs), 0.0f);
+    }
+  }
+  return risk;
+}
+
+// Hangs back to shoot for as long as that is safe, and then swerves.
 Move RideTheScooter(const Player& player, const Scooter& scooter) {
   const Vec2 here = Place(scooter);
-  const Enemy* enemy = Nearest(Enemy::all, here, [&](const Enemy& candidate) {
-    return candidate.IsAlive() && Place(candidate).x > here.x - kDangerRadius;
-  });
-  if (!enemy) return {{-1, 0}};
-  const Vec2 gap = Place(*enemy) - here;
-  const std::optional<int> slot = ChooseSlot(player, glm::length(gap));
-  Move move = slot ? Attack(player, *enemy, *slot) : Move{};
-  move.stick.x = -1;
-  if (gap.x < 2 * kDangerRadius) move.stick = {0, 1};
+  const Enemy* enemy =
+      Nearest(Enemy::all, here, [&](const Enemy& any) { return any.IsAlive() && Place(any).x > here.x; });
+  const std::optional<int> slot = ChooseSlot(player, kGunRange);
+  Move move;
+  if (enemy && slot) {
+    const float offAim = enemy->Center().y - player.MuzzlePos(0).y;
+    move.stick.y = Toward(offAim, kLinedUp / 3);
+    if (std::abs(offAim) < kLinedUp && Place(*enemy).x - here.x < 2 * kGunRange) move.fire = slot;
+  }
+  move.stick.x = -0.7f;
+  for (const Vec2& swerve : {Vec2(0, 1), Vec2(0, -1), Vec2(-0.7f, 0.7f), Vec2(-0.7f), Vec2(0.7f), Vec2(0.7f, -0.7f)}) {
+    if (ScooterRisk(scooter, swerve) < ScooterRisk(scooter, move.stick)) move.stick = swerve;
+  }
   return move;
 }
 
@@ -165,5 +194,5 @@ Move PlanDefeat(const Player& player) {
   const Enemy* enemy = NearestEnemy(Place(player));
   if (!enemy) return {};
   const Vec2 gap = Place(*enemy) - Place(player);
-  return {glm::length(gap) > kMeleeReach ? Normalized(gap) : Vec2(0)};
+  return {glm::length(gap) > kMeleeReach - 0.5f ? Normalized(gap) : Vec2(0)};
 }
