@@ -1,8 +1,6 @@
 // Shoot from a distance, back off from what comes close, and swing when there is nothing left to shoot.
 #include "pilot/bot/tactics.h"
 
-#include <glm/common.hpp>
-
 #include "actors/drop_thing.h"
 #include "actors/enemy.h"
 #include "actors/player.h"
@@ -18,7 +16,8 @@ namespace {
 constexpr float kDangerRadius = 3.5f;  // an enemy starts its swing at 3
 constexpr float kGunRange = 7;
 constexpr float kMeleeReach = 3;
-constexpr float kLinedUp = 0.9f;  // how far above or below an enemy's middle a shot still lands
+constexpr float kLinedUp = 0.9f;    // how far above or below an enemy's middle a shot still lands
+constexpr float kUnslowed = 0.95f;  // a swing slows the player only once the blade is on its way
 constexpr float kRunUpSeconds = 0.1f;
 constexpr float kTurnPush = 0.1f;
 constexpr float kBandBottom = -4.2f;
@@ -69,11 +68,13 @@ Vec2 Escape(Vec2 from) {
   return Normalized(away);
 }
 
+// Whether the way to that side is shut, by the panel's edge or by an enemy.
 bool Cornered(Vec2 from, float heading) {
+  const Vec2 ahead = from + Vec2(std::copysign(1.5f, heading), 0);
   const Game& game = *Game::instance;
-  constexpr float kMargin = 1.2f;
-  return Quest::instance->containHumansInPanel &&
-         (heading < 0 ? from.x < game.screen_x0() + kMargin : from.x > game.screen_x1() - kMargin);
+  if (Quest::instance->containHumansInPanel && (ahead.x < game.screen_x0() || ahead.x > game.screen_x1())) return true;
+  const Enemy* blocker = NearestEnemy(ahead);
+  return blocker && glm::distance(Place(*blocker), ahead) < kDangerRadius;
 }
 
 Vec2 Forage(const Player& player, const Quest& quest) {
@@ -108,6 +109,8 @@ Move FightOnFoot(const Player& player, const Quest& quest) {
   const std::optional<int> slot = ChooseSlot(player, distance);
   const bool melee = slot && player.gunStatuses[*slot].gunType->melee;
   const Vec2 escape = Escape(here);
+  // Walking away would turn the swing round.
+  if (melee && player.IsAttackAnim() && (player.checkingMeleeCollision || player.burstSpeed > kUnslowed)) return {};
   const bool readyToSwing = melee && Time::Now() > player.nextAttack - kRunUpSeconds;
   if (!readyToSwing && escape != Vec2(0) && !(slot && Cornered(here, escape.x))) return {escape};
   if (melee && !readyToSwing) return {};
@@ -140,42 +143,25 @@ Move RideTheTruck(const Player& player) {
   return slot ? Attack(player, *enemy, *slot) : Move{};
 }
 
-// How long, and how deeply, the scooter would be within enemies' reach if the stick were held so for a while.
-float ScooterRisk(const Scooter& scooter, Vec2 stick) {
-  constexpr Vec2 kTopSpeed{2.6f, 2.1f};
-  constexpr float kTick = 0.1f;
-  constexpr int kTicks = 25;
-  const Rect road{{Game::instance->screen_x0(), scooter.y0}, {Game::instance->screen_x1(), scooter.y1}};
-  float risk = 0;
-  for (const Enemy& enemy : Enemy::all) {
-    if (!enemy.IsAlive()) continue;
-    Vec2 ours = Place(scooter);
-    Vec2 theirs = Place(enemy);
-    for (int tick = 0; tick < kTicks; ++tick) {
-      ours = glm::clamp(ours + stick * kTopSpeed * kTick, road.min, road.max);
-      theirs += (Normalized(ours - theirs) * enemy.speed - Vec2(scooter.cruise, 0)) * kTick;
-      risk += std::max(kDangerRadius - glm::distance(ours, theirs), 0.0f);
-    }
-  }
-  return risk;
-}
-
-// Hangs back to shoot for as long as that is safe, and then swerves.
+// Hangs back to shoot what is coming, and swerves round whatever will not be dead in time.
 Move RideTheScooter(const Player& player, const Scooter& scooter) {
+  constexpr float kHangBack = -0.7f;
+  constexpr float kOpenFire = 10;
+  constexpr float kLastMomentToSwerve = 9;
+  constexpr float kLifeShotOffPerUnit = 18;
+  constexpr float kMiddleOfTheRoad = -1.5f;
+
   const Vec2 here = Place(scooter);
   const Enemy* enemy =
       Nearest(Enemy::all, here, [&](const Enemy& any) { return any.IsAlive() && Place(any).x > here.x; });
-  const std::optional<int> slot = ChooseSlot(player, kGunRange);
-  Move move;
-  if (enemy && slot) {
-    const float offAim = enemy->Center().y - player.MuzzlePos(0).y;
-    move.stick.y = Toward(offAim, kLinedUp / 3);
-    if (std::abs(offAim) < kLinedUp && Place(*enemy).x - here.x < 2 * kGunRange) move.fire = slot;
-  }
-  move.stick.x = -0.7f;
-  for (const Vec2& swerve : {Vec2(0, 1), Vec2(0, -1), Vec2(-0.7f, 0.7f), Vec2(-0.7f), Vec2(0.7f), Vec2(0.7f, -0.7f)}) {
-    if (ScooterRisk(scooter, swerve) < ScooterRisk(scooter, move.stick)) move.stick = swerve;
-  }
+  if (!enemy) return {{kHangBack, 0}};
+
+  const float distance = Place(*enemy).x - here.x;
+  const float offAim = enemy->Center().y - player.MuzzlePos(0).y;
+  Move move{{kHangBack, Toward(offAim, kLinedUp / 3)}};
+  if (std::abs(offAim) < kLinedUp && distance < kOpenFire) move.fire = ChooseSlot(player, distance);
+  const bool tooTough = player.gunStatuses.front().ammo < 1 || enemy->hp > kLifeShotOffPerUnit * distance;
+  if (tooTough && distance < kLastMomentToSwerve) move.stick = {0, Toward(kMiddleOfTheRoad - Place(*enemy).y, 0)};
   return move;
 }
 
