@@ -54,8 +54,9 @@ void Human::RecalcLife() {
   hearts = hearts0;
 }
 
+// Counted anew, since the town that has just been set up may allow another number.
 void Human::RefillLife() {
-  hearts = hearts0;
+  RecalcLife();
   UpdateUI();
 }
 

@@ -1,0 +1,105 @@
+// Rides on the truck and the scooter, in their own missions.
+#include "actors/actors_fixture.h"
+#include "actors/drop_thing.h"
+#include "actors/proj.h"
+#include "actors/scooter.h"
+#include "actors/truck.h"
+#include "missions/quest.h"
+#include "shell/game_over.h"
+#include "toolkit/screen_metrics.h"
+
+namespace {
+
+using Vehicles = ActorsTest;
+
+TEST_F(Vehicles, RidersStayOnTheTrucksBedThroughSteeringAndBreakdowns) {
+  for (const int fps : {60, 15}) {
+    SCOPED_TRACE(fps);
+    EnterMission(G::quest5b, fps);
+    Quest::instance->nextCheckEnemies = 0;
+    ASSERT_EQ(Human::all.Count(), 2);
+    for (Human& rider : Human::all) rider.immune = true;
+    const Truck& truck = *Truck::instance;
+    Rect covered{At(truck), At(truck)};
+    for (float start = Time::Now(), elapsed = 0; elapsed < 60; elapsed = Time::Now() - start) {
+      thumbs.Steer({0, std::sin(elapsed * 0.7f) > 0 ? 1 : -1});
+      // With nobody at the wheel it lurches far harder.
+      ThePlayer().canUseControls = elapsed < 35;
+      pilot->Step();
+      covered = {glm::min(covered.min, At(truck)), glm::max(covered.max, At(truck))};
+      for (const Human& rider : Human::all) {
+        const Vec2 seat = At(rider) - At(truck);
+        ASSERT_TRUE((Rect{{-3.6f, 2.1f}, {-1, 2.6f}}.Contains(seat))) << elapsed << ": " << seat.x << ", " << seat.y;
+      }
+    }
+    EXPECT_LT(covered.min.x, -G::screen_ex);
+    EXPECT_GT(covered.max.x, G::screen_ex);
+    EXPECT_NEAR(covered.min.y, -6, 0.2f);
+    EXPECT_NEAR(covered.max.y, -0.11f, 0.2f);
+    EXPECT_GT(Quest::instance->zombiesKilled, 0);
+  }
+}
+
+TEST_F(Vehicles, TheTruckFlattensWhatItMeetsButItsRiderCanBeReachedFromBehind) {
+  EnterMission(G::quest5);
+  Truck& truck = *Truck::instance;
+  pilot->Run(8);
+  const Enemy& ahead = AddDummy(At(truck) - kHome + Vec2(8, 0.5f));
+  ASSERT_TRUE(pilot->RunUntil([&] { return !ahead.IsAlive(); }, 3));
+  const float fellAt = At(ahead).x;
+  pilot->Run(0.5f);
+  EXPECT_NEAR(At(ahead).x, fellAt - 2, 0.1f);
+
+  ASSERT_TRUE(pilot->RunUntil([&] { return truck.side > 0; }, 10));
+  pilot->Run(2);
+  EXPECT_TRUE(truck.smoke);
+  AddEnemy(G::cr_bluefat, At(ThePlayer()) - kHome + Vec2(-4, 0));
+  EXPECT_TRUE(pilot->RunUntil([] { return ThePlayer().CanHeal(); }, 10));
+
+  truck.Die();
+  pilot->Run(3);
+  EXPECT_TRUE(GameOver::instance);
+  EXPECT_FALSE(truck.cruising);
+}
+
+TEST_F(Vehicles, TheScooterCarriesItsRidersAnywhereInViewAndLetsThemOff) {
+  EnterMission(G::quest8);
+  const Ref<Scooter> scooter = Scooter::instance;
+  const NPC& passenger = *NPC::all.First();
+  for (const Vec2& way : {Vec2(1, 1), Vec2(-1, -1)}) {
+    thumbs.Steer(way);
+    pilot->Run(11);
+    EXPECT_NEAR(At(*scooter).x, way.x * G::screen_ex, 0.1f);
+    EXPECT_NEAR(At(*scooter).y, way.y > 0 ? scooter->y1 : scooter->y0, 0.1f);
+    EXPECT_LT(glm::distance(At(ThePlayer()) - At(*scooter), Vec2(Scooter::driverPos)), 0.01f);
+    EXPECT_LT(glm::distance(At(passenger) - At(*scooter), Vec2(Scooter::passengerPos)), 0.01f);
+    EXPECT_TRUE(ThePlayer().IsIdleAnim() && passenger.IsAnim("idlesit"));
+    EXPECT_TRUE(ThePlayer().face == 1 && passenger.face == 1);
+  }
+
+  thumbs.LetGo();
+  Quest::instance->Surrender();
+  pilot->Run(4);
+  EXPECT_FALSE(scooter);
+  const Vec2 landed = At(ThePlayer());
+  thumbs.Steer({1, 0});
+  pilot->Run(1);
+  EXPECT_GT(At(ThePlayer()).x, landed.x + 2);
+}
+
+TEST_F(Vehicles, OnTheScooterThePlayerIsWhereTheScooterIs) {
+  EnterMission(G::quest8);
+  NPC::all.First()->canbattle = false;
+  Scooter::instance->MoveTo({-6, -3, 0});
+  Arm(G::gun_landmine);
+  Fire();
+  ASSERT_TRUE(pilot->RunUntil([] { return !Proj::all.Empty() && Proj::all.First()->hitground; }, 2));
+  EXPECT_NEAR(At(*Proj::all.First()).y, At(ThePlayer()).y, 0.2f);
+  G::SafeDestroyObject(Proj::all.First());
+
+  // Enemies scroll past, and swing as they go.
+  Quest::instance->nextCheckEnemies = 0;
+  EXPECT_TRUE(pilot->RunUntil([] { return ThePlayer().CanHeal(); }, 20));
+}
+
+}  // namespace
