@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "pilot/bench.h"
 #include "pilot/campaign.h"
+#include "pilot/gallery.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
 #include "pilot/script.h"
@@ -23,6 +24,14 @@ std::vector<Mode> AddModes(CLI::App& app) {
 
   modes.push_back({app.add_subcommand("script", "Answers commands from standard input with lines of JSON"),
                    [](const Pilot::Config& config) { return RunScript(config, std::cin, std::cout); }});
+
+  const auto gallery = std::make_shared<std::string>();
+  modes.push_back({app.add_subcommand("gallery", "Writes contact sheets of the art, and every clip"),
+                   [gallery](const Pilot::Config& config) {
+                     WriteGallery(config, *gallery);
+                     return true;
+                   }});
+  modes.back().command->add_option("DIR", *gallery, "Folder to write into")->required();
 
   const auto pictures = std::make_shared<std::string>();
   modes.push_back({app.add_subcommand("campaign", "Plays the whole game by touch"),

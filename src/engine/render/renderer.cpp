@@ -103,7 +103,9 @@ void Renderer::State::Draw(const Gl::Target& target) {
 }
 
 void Renderer::State::DrawCamera(const Camera& camera, Vec2 pixels, bool isFirst) {
-  list.Begin(camera.VisibleArea(), pixels);
+  const Vec2 centre(camera.Object().WorldPosition());
+  const Vec2 half = pixels * (camera.halfHeight / pixels.y);
+  list.Begin({centre - half, centre + half}, pixels);
   for (const Drawable& drawable : Drawable::drawables) {
     if (drawable.IsRunning() && (camera.layers & LayerBit(drawable.Object().layer))) drawable.Draw(list);
   }

@@ -33,7 +33,7 @@ class Renderer {
   // Draws the current scene into that part of the window, and leaves the rest black.
   void DrawFrame(const Viewport& viewport);
 
-  // Draws the current scene off screen.
+  // Draws the current scene off screen. A shape other than the view's shows more or less at the sides.
   Picture Capture(int width, int height);
 
   // Of the last frame drawn.
