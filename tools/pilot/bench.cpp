@@ -140,7 +140,8 @@ double LayerCost(const Pilot::Config& config) {
   const auto addLayersAndDraw = [&engine](int layers) {
     for (int i = 0; i < layers; ++i) {
       auto& layer = SceneObject::Create().Add<Image>();
-      layer.sprite = Sprite::Find("white");
+      // Not a picture of one colour, which is drawn without a texture.
+      layer.sprite = Sprite::Find("fx/bubble");
       layer.size = Vec2(100);
       layer.color = Color::White(0.5f);
     }

@@ -50,16 +50,17 @@ void PlayEffect(const std::string& path, const std::function<void(const SceneObj
 
 // A half height at which nearly all of an effect shows. A few strays may leave the picture.
 float ReachOf(const std::string& path) {
+  constexpr float kWidestView = 8;
   std::vector<float> reaches{1};
   PlayEffect(path, [&](const SceneObject& effect, int) {
     ForEachBelow<ParticleSystem>(effect, [&](ParticleSystem& system) {
       for (const Particle& particle : system.Particles()) {
-        reaches.push_back(glm::length(particle.position) + particle.size / 2);
+        reaches.push_back(glm::length(system.Object().WorldFrame().Point(particle.position)) + particle.size / 2);
       }
     });
   });
   std::ranges::sort(reaches);
-  return std::ceil(reaches[reaches.size() * 9 / 10]);
+  return std::min(std::ceil(reaches[reaches.size() * 9 / 10]), kWidestView);
 }
 
 void WriteEffects(const fs::path& folder) {
