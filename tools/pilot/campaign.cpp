@@ -47,7 +47,9 @@ class Campaign {
     bot_.Wear(G::hat_6);
     bot_.Equip(1, G::gun_shotgun, true);
     Win(G::quest3b, &G::npc_survivor);
-    for (const G::QuestType* defence : {&G::quest4, &G::quest4b, &G::quest4c}) Win(*defence, &G::npc_lewis);
+    for (const G::QuestType* defence : {&G::quest4, &G::quest4b, &G::quest4b, &G::quest4c}) {
+      Win(*defence, &G::npc_lewis);
+    }
     Upgrade(0, G::gun_pistol);
     Upgrade(1, G::gun_shotgun);
     for (const G::NPCType* character : {&G::npc_zoe, &G::npc_malah, &G::npc_anya}) Chat(*character);
