@@ -145,6 +145,7 @@ void Game::RunIntoTown() {
 void Game::EndRunIntoTown() {
   // A quick player is in a conversation or a menu by now, which needs its own buttons and ends by restoring these.
   if (Dialog::instance || Inventory::instance || player->chatting) {
+    player->canUseControls = true;
     objForCamToFocusOn = &player->Object();
   } else {
     ZoneAllowPlayerMovement();

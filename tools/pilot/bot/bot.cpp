@@ -228,16 +228,15 @@ void Bot::Greet(const G::NPCType& character) {
   }
   if (!wanted) throw BotFailure(character.name + " is not in town");
 
-  // Whoever comes into reach first keeps the talk button, so get away from any other before closing in.
-  while (Me().currNPC != wanted) {
+  // Whoever came into reach first stays chosen until the player walks off, even when a menu has taken the button away.
+  while (Me().currNPC != wanted || !Showing(G::joyType_talk)) {
     const Vec2 here(Me().Object().position);
-    Vec2 push = Normalized(Vec2(wanted->Object().position) - here);
-    if (const NPC* other = Me().currNPC; other && Me().Dist2D(*wanted) < Player::radToTriggerNPC) {
-      push = Normalized(here - Vec2(other->Object().position));
+    Vec2 push = Vec2(wanted->Object().position) - here;
+    if (const NPC* chosen = Me().currNPC; chosen && glm::length(push) < Player::radToTriggerNPC + 0.1f) {
+      push = here - Vec2(chosen->Object().position);
     }
-    thumbs_.Steer(push);
+    thumbs_.Steer(Normalized(push));
     Step();
   }
-  WaitUntil([] { return Showing(G::joyType_talk); });
   TapButton(G::joyType_talk);
 }
