@@ -9,10 +9,12 @@
 #include "missions/stage_button.h"
 #include "shell/game_over.h"
 #include "toolkit/alert.h"
+#include "toolkit/random_draws.h"
 
 namespace {
 
 constexpr int kRight = 1;
+constexpr float kTooClose = 1.5f;
 constexpr int kStickFinger = 1;
 constexpr int kFireFinger = 2;
 
@@ -29,12 +31,14 @@ class QuestTest : public MissionsTest {
     Input::FingerDown(kStickFinger, centre + Normalized(direction) * Vec2(70, -70));
   }
 
-  // Towards the nearest drop; else to an enemy's lane; else onwards.
+  // To a drop; else at an enemy, breaking away from one that is nearer than the muzzle; else onwards.
   static Vec2 WayToGo() {
     const Vec3 here = ThePlayer().Object().position;
     if (const DropThing* drop = DropThing::all.First()) return Vec2(drop->Object().position - here);
-    if (const Enemy* enemy = Enemy::ClosestValidTarget(here)) return Vec2(enemy->Object().position - here);
-    return {kRight, 0};
+    const Enemy* enemy = Enemy::ClosestValidTarget(here);
+    if (!enemy) return {kRight, 0};
+    const Vec2 way(enemy->Object().position - here);
+    return glm::length(way) > kTooClose ? way : Vec2(G::RandomDirection(1));
   }
 
   bool FightUntil(const std::function<bool()>& done, float seconds) {
@@ -74,9 +78,7 @@ TEST_F(QuestTest, ANewPlayerGetsThroughTheOpeningAndTheFirstMissionToASavedRewar
   }
   AcceptMission();
   EXPECT_TRUE(Shows("Kill 10 more ZOMBIES"));
-  ASSERT_TRUE(FightUntil([] { return Quest::instance->zombiesKilled >= 9; }, 200));
-  EXPECT_TRUE(Shows("Kill 1 more ZOMBIE"));
-  ASSERT_TRUE(FightUntil(Won, 60));
+  ASSERT_TRUE(FightUntil(Won, 300));
   ASSERT_TRUE(ReadOnUntil(FreeInTown));
 
   const SavedState saved = OnDisk();
@@ -94,6 +96,8 @@ struct Offer {
   const char* character;
   int node = -1;
 };
+
+void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.mode; }
 
 class EveryModeTest : public QuestTest, public testing::WithParamInterface<Offer> {
  protected:
@@ -151,7 +155,19 @@ INSTANTIATE_TEST_SUITE_P(, EveryModeTest,
                                          Offer{"DefendWall", &G::quest4, "Lewis"}, Offer{"Truck", &G::quest5, "Fred"},
                                          Offer{"CollectBrains", &G::quest7, "Missions", 7},
                                          Offer{"Scooter", &G::quest8, "Missions", 5}),
-                         [](const auto& row) { return row.param.mode; });
+                         testing::PrintToStringParamName());
+
+TEST_F(QuestTest, OnlyEnemiesCountAsKillsAndTheLastOneWinsAtOnce) {
+  StartIn(kFirstTown, Arm, {"godmode=on"});
+  BeginMission(G::quest1);
+  ASSERT_TRUE(pilot->RunUntil([] { return Enemy::NumAlive() > 0; }, 5));
+  Quest::instance->zombiesKilled = G::quest1.zombiesToKill - 1;
+  Human::FindByName("Zoe")->Die();
+  EXPECT_TRUE(Shows("Kill 1 more ZOMBIE"));
+  EXPECT_FALSE(Won());
+  Enemy::all.First()->Instagib();
+  EXPECT_TRUE(Won());
+}
 
 TEST_F(QuestTest, FindKeyDropsOneKeyAndIsWonByPickingItUp) {
   static G::QuestType hunt = G::quest3;
