@@ -1,12 +1,12 @@
 // Scripts: stepping, branches, answers, speech and staging.
 #include <set>
 
+#include "actors/toss_item.h"
 #include "engine/platform/system.h"
 #include "missions/human_hud.h"
 #include "missions/mail_link.h"
 #include "missions/missions_fixture.h"
 #include "missions/popup.h"
-#include "missions/reward_announce.h"
 #include "toolkit/multi_line_text.h"
 #include "toolkit/screen_metrics.h"
 
@@ -159,6 +159,34 @@ TEST_F(DialogTest, AStepWithoutANameMeansTheCharacterThatWasCreatedWithoutOne) {
          {.mode = GiveGun, .L2 = "gurl", .delay = 0, .gunType = &G::gun_axe}});
   EXPECT_EQ(Human::FindByName("Bruce")->gunType, &G::gun_uzi);
   EXPECT_EQ(Human::FindByName("Zoe")->gunType, &G::gun_axe);
+}
+
+TEST_F(DialogTest, WithStarsAsACurrencyAMissionsStarsAreTossedAndPaid) {
+  static G::QuestType starry = G::quest3;
+  starry.rewards = {{.coins = 5}, {.stars = 2}};
+  StartIn(kFirstTown, {}, {"jx_starcurrency=on"});
+  Game::instance->currQuestType = &starry;
+  const int tossed = TossItem::ndestroyed;
+  ::Dialog::Start({{.mode = Focus, .L = "Zoe", .delay = 0},
+                   {.mode = TossRewardToPlayerAndWait, .genType = &G::gun_star},
+                   {.mode = RewardAnnounceStars}});
+  ASSERT_TRUE(ReadOnUntil(FreeInTown));
+  EXPECT_EQ(TossItem::ndestroyed, tossed + 1);
+  EXPECT_EQ(Save().stars, 2);
+}
+
+TEST_F(DialogTest, AScriptCanTakeTheCameraAndGiveItBack) {
+  StartIn(kFirstTown, {}, {"godmode=on"});
+  BeginMission(G::quest3a);
+  const Vec3& camera = Game::instance->maincam->Object().position;
+  SceneObject& sight = SceneObject::Create();
+  sight.position.x = 60;
+  Notes({{.mode = CameraFocusTarget, .delay = 5, .obj = &sight}}, 6);
+  EXPECT_NEAR(camera.x, sight.position.x, 1);
+  Notes({{.mode = SnapCameraToX0, .delay = 0}});
+  EXPECT_EQ(camera.x, G::quest3a.x0);
+  Notes({{.mode = AllowControls, .delay = 0}});
+  EXPECT_EQ(Game::instance->objForCamToFocusOn, &ThePlayer().Object());
 }
 
 TEST_F(DialogTest, RunsAlongOneAxisKeepTheOtherAndAreWaitedFor) {
