@@ -77,9 +77,13 @@ void Dialog::ShowBubble(const std::string& line) {
   cust->Apply();
 
   const Vec2 half = FitFrame(*cust);
-  const Vec2 rest = KeptInView({cust->x0, cust->y0 - kDrop}, half, game->maincam->VisibleArea());
+  const float tailReach = half.x - kTailInset;
+
+  // A short line leans less towards the centre, or its tail would point at someone else.
+  const Vec2 wanted(speaker.x + G::MaxAbs(cust->x0 - speaker.x, tailReach), cust->y0 - kDrop);
+  const Vec2 rest = KeptInView(wanted, half, game->maincam->VisibleArea());
   SceneObject& tail = bubble.Child("tail");
-  tail.position.x = G::MaxAbs(speaker.x - rest.x, half.x - kTailInset);
+  tail.position.x = G::MaxAbs(speaker.x - rest.x, tailReach);
   tail.position.y = -half.y;
 
   bubble.position.x = rest.x;
