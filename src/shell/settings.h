@@ -20,5 +20,5 @@ struct Settings {
   std::string adRewardedId;
 
   // Where a player's ideas are mailed.
-  std::string suggestionAddress = "suggestions@rotwall.example";
+  std::string suggestionAddress = "suggestions@example.org";
 };
