@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -34,7 +33,7 @@ std::size_t Read(const std::string& dump, Field field) {
 
 }  // namespace
 
-Process::Process(std::vector<std::string> command, const std::filesystem::path& output) {
+Process::Process(std::vector<std::string> command, const std::filesystem::path& output, int stream) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
@@ -43,7 +42,7 @@ Process::Process(std::vector<std::string> command, const std::filesystem::path& 
   if (id_ < 0) throw std::runtime_error("cannot start " + command.front());
   if (id_ > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGTERM);
-  if (!output.empty()) dup2(creat(output.c_str(), 0600), STDOUT_FILENO);
+  if (!output.empty()) dup2(creat(output.c_str(), 0600), stream);
   execvp(arguments.front(), arguments.data());
   _exit(127);
 }

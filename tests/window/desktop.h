@@ -1,7 +1,7 @@
 // An X display of the test's own, with a real mouse, real keys and a picture to look at.
 #pragma once
 
-#include <sys/types.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -14,8 +14,9 @@
 // A child process, which never outlives this.
 class Process {
  public:
-  // Its standard output goes to the file, if one is given.
-  explicit Process(std::vector<std::string> command, const std::filesystem::path& output = {});
+  // What it writes to `stream` goes to the file, if one is given.
+  explicit Process(std::vector<std::string> command, const std::filesystem::path& output = {},
+                   int stream = STDOUT_FILENO);
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
   ~Process();

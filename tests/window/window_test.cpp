@@ -1,8 +1,8 @@
 // The program itself in a real window: a new player's first minute, by mouse and keyboard.
 //
-// The machine may be slow, so nothing here counts on time. Each stage is tried until its effect is in the save file or
-// on the screen.
-#include <gtest/gtest.h>
+// The machine may be slow, so nothing here counts on time. Each stage is tried until its effect is in the log, in the
+// save file or on the screen.
+#include <gmock/gmock.h>
 
 #include <optional>
 
@@ -13,7 +13,7 @@
 namespace {
 
 using enum SaveData::EBoolValue;
-using enum SaveData::EFloatValue;
+using Volume = SaveData::EFloatValue;
 
 const Vec2 kWindow{640, 360};
 
@@ -32,7 +32,7 @@ const std::pair<SaveData::EBoolValue, Vec2> kBoxes[] = {
     {BloodMode, At(-4.6f, 2.3f)},       {WeatherEffects, At(-4.6f, 1.38f)}, {ScreenEffects, At(-4.6f, 0.46f)},
     {LargeJoystick, At(-4.6f, -0.46f)}, {LargeButtons, At(-4.6f, -1.38f)},
 };
-const std::pair<SaveData::EFloatValue, float> kSliders[] = {{Music, 1.2f}, {SoundEffects, -0.9f}};
+const std::pair<Volume, float> kSliders[] = {{Volume::Music, 1.2f}, {Volume::SoundEffects, -0.9f}};
 
 // The share of two pictures' bytes that differ by more than fog or scan lines would make them.
 float Difference(const std::string& a, const std::string& b) {
@@ -46,19 +46,25 @@ float Difference(const std::string& a, const std::string& b) {
 class WindowTest : public testing::Test {
  protected:
   void Launch() {
-    game.emplace(std::vector<std::string>{ROTWALL_PROGRAM, "--window", "640x360", "--data-dir", data.Path(), "--set",
-                                          "timescale=2"});
+    std::vector<std::string> command{ROTWALL_PROGRAM, "--window=640x360", "--set=timescale=2", "--data-dir",
+                                     data.Path()};
+    game.emplace(std::move(command), data.Path() / "log", STDERR_FILENO);
   }
 
+  void Quit() {
+    EXPECT_EQ(game->Terminate(), 0);
+    EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("error: ")));
+  }
+
+  std::string Log() const { return Contents(data.Path() / "log"); }
   SavedState OnDisk() const { return DecodeSave(Contents(data.Path() / "jxrwdat82")).value_or(SavedState{}); }
 
-  // Opens the options, changes each that the save file still has at its default, and closes them. False if none was.
+  // Opens the options, changes each that the save file still has at its default, and closes them. True if none was.
   bool ChangeOptions() {
     const SavedState saved = OnDisk();
     const SavedState fresh = SavedState::NewGame();
     bool changed = false;
-    desktop.Click(kPause);
-    desktop.Do("sleep 0.5");
+    OpenOptions();
     for (const auto& [key, pixel] : kBoxes) {
       if (saved.bools[static_cast<int>(key)] != fresh.bools[static_cast<int>(key)]) continue;
       desktop.Click(pixel);
@@ -71,21 +77,25 @@ class WindowTest : public testing::Test {
       desktop.Release();
       changed = true;
     }
-    return CloseOptions(saved.nsaved) ? changed : true;
+    return CloseOptions(saved.nsaved) && !changed;
+  }
+
+  void OpenOptions() {
+    desktop.Click(kPause);
+    desktop.Do("sleep 0.5");
   }
 
   // True if they were open, which shows in the save that follows.
   bool CloseOptions(int writesBefore) {
     desktop.Click(kClose);
-    return Eventually([&] { return OnDisk().nsaved > writesBefore; }, 1);
+    return Eventually([&] { return OnDisk().nsaved > writesBefore; }, 2);
   }
 
-  // Answers whatever is on the screen, from the title to the last line of the opening.
-  void PressOn() {
+  // Answers whatever is on the screen, from the title on. True once the opening has logged its last step.
+  bool PressOn() {
     desktop.Click(kCostume);
-    desktop.Do("key --delay 150 space space space q");
-    desktop.Click(kPause);
-    desktop.Click(kClose);
+    desktop.Do("key space");
+    return Log().find("\nEnd\n") != std::string::npos;
   }
 
   Desktop desktop{kWindow};
@@ -95,8 +105,8 @@ class WindowTest : public testing::Test {
 
 TEST_F(WindowTest, ANewPlayerSeesTheOpeningWalksAndFindsTheirOptionsKept) {
   Launch();
-  ASSERT_TRUE(Eventually([&] { return PressOn(), OnDisk().playedIntro; }, 180));
-  ASSERT_TRUE(Eventually([&] { return !ChangeOptions(); }, 180));
+  ASSERT_TRUE(Eventually([&] { return PressOn(); }, 180)) << Log();
+  ASSERT_TRUE(Eventually([&] { return ChangeOptions(); }, 180));
 
   const std::string emptyStreet = desktop.Look(kStreetEnd);
   const auto change = [&] { return Difference(desktop.Look(kStreetEnd), emptyStreet); };
@@ -106,13 +116,17 @@ TEST_F(WindowTest, ANewPlayerSeesTheOpeningWalksAndFindsTheirOptionsKept) {
   desktop.Hold(kStick, kStick + Vec2(80, 0));
   EXPECT_TRUE(Eventually([&] { return change() < 0.05f; })) << "the player did not walk back by stick";
   desktop.Release();
-  EXPECT_EQ(game->Terminate(), 0);
+  Quit();
 
   // The second run writes out what it has loaded, when its options close.
   const SavedState first = OnDisk();
   Launch();
-  ASSERT_TRUE(Eventually([&] { return PressOn(), OnDisk().nsaved > first.nsaved; }, 180));
-  EXPECT_EQ(game->Terminate(), 0);
+  ASSERT_TRUE(Eventually([&] {
+    OpenOptions();
+    return CloseOptions(first.nsaved);
+  }));
+  Quit();
+  EXPECT_THAT(Log(), testing::HasSubstr("morva loaded save game"));
   EXPECT_TRUE(OnDisk().bools == first.bools && OnDisk().floats == first.floats);
   EXPECT_NE(first.skinIndex, SavedState::NewGame().skinIndex);
 }
