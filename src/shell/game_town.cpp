@@ -13,6 +13,7 @@
 #include "shell/controls.h"
 #include "shell/dev/jx_debug.h"
 #include "shell/game.h"
+#include "shell/scenery/background.h"
 #include "toolkit/alert.h"
 #include "toolkit/jx_audio.h"
 #include "toolkit/layers.h"
@@ -99,6 +100,7 @@ void Game::SetupZone(const G::Zone& town) {
 }
 
 void Game::FrameTown() {
+  Background::offsetAllX = 0;  // a ride has shifted the scenery, and the town's people stand at fixed spots in it
   camsize = camsize1 = kTownCamSize;
   objForCamToFocusOn = objForCamToFocusOnForced;
   objForCamToFocusOn->position = {zone->xoffset, 0, 0};
