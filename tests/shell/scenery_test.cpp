@@ -35,6 +35,47 @@ TEST_F(SceneryTest, ALayerRepeatsAboutTheCamera) {
   }
 }
 
+// Whatever the scenery leaves bare shows the camera's own colour, so changing that colour would change the picture.
+TEST_F(SceneryTest, EveryPlaceFillsTheView) {
+  EnterTown({"unlockCam=true"});
+  Game& game = TheGame();
+  game.tv80->SetEnabled(false);
+  const auto pictureOver = [&](Color colour) {
+    game.maincam->background = colour;
+    return pilot->GetEngine().Capture().rgba;
+  };
+  const struct { float size, cameraX, offsetAll; } views[] = {{5, 0, 0}, {8, -17, 0}, {8, 38, 0}, {6.5f, 203, -351.3f}};
+  for (const char* place : {"city1", "forest1", "asiantown1", "safehouse1"}) {
+    game.SetBackground(place);
+    for (const auto& view : views) {
+      game.camsize = game.camsize1 = view.size;
+      game.SetCamX(view.cameraX);
+      Background::offsetAllX = view.offsetAll;
+      pilot->Step();
+      EXPECT_TRUE(pictureOver(Color::Black()) == pictureOver(Color())) << place << " at " << view.cameraX;
+    }
+  }
+}
+
+TEST_F(SceneryTest, TheStationsStandBehindTheirKeepersAfterARide) {
+  WriteSave([](SavedState& save) { save.zone = 2; });
+  EnterTown();
+  Background::offsetAllX = -123;
+  TheGame().nextzone = Save().zone;
+  TheGame().GoBackToTown_Final();
+  pilot->Step(2);
+  const struct {
+    const char* station;
+    const G::NPCType& keeper;
+  } rows[] = {{"bays/armoury", G::npc_labguy1},
+              {"bays/perks", G::npc_labguy2},
+              {"bays/operations", G::npc_labguy3},
+              {"bays/wardrobe", G::npc_labguy4}};
+  for (const auto& [station, keeper] : rows) {
+    EXPECT_NEAR(SceneObject::Find("safehouse1")->Child(station).WorldPosition().x, keeper.pos0.x, 0.1f) << station;
+  }
+}
+
 TEST_F(SceneryTest, AStripWrapsWhicheverWayItScrolls) {
   EnterTown();
   SceneObject& strip = G::CreateSpriteObject("ui/brain");
