@@ -90,6 +90,18 @@ TEST_F(SceneryTest, AStripWrapsWhicheverWayItScrolls) {
   EXPECT_FALSE(strip.Get<SpriteRenderer>());
 }
 
+TEST_F(SceneryTest, TheNearerImagesOfASkyPanelSlideFaster) {
+  Start();
+  SceneObject& panel = SceneObject::Create();
+  for (const char* name : {"Path", "Hills", "Mountains", "Sky"}) G::CreateImageObject("white", &panel).name = name;
+  panel.Add<Parallax>();
+  TheGame().scroll = 5;
+  pilot->Step();
+  for (const auto& [name, offset] : {std::pair{"Sky", 0.0f}, {"Mountains", 0.2f}, {"Hills", 0.35f}, {"Path", 0.5f}}) {
+    EXPECT_FLOAT_EQ(panel.Child(name).Require<Image>().textureOffset.x, offset);
+  }
+}
+
 TEST_F(SceneryTest, ASplashLingersAndThenFadesAway) {
   EnterTown();
   const Ref<GroundProp> splash = &GroundProp::Create({1, -2, 99}, "things1/slime[1:3]", 0.3f);
