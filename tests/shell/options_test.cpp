@@ -3,6 +3,7 @@
 #include "missions/dialog.h"
 #include "missions/quest.h"
 #include "shell/shell_fixture.h"
+#include "support/silence.h"
 #include "toolkit/jx_audio.h"
 
 namespace {
@@ -38,6 +39,8 @@ TEST_F(OptionsTest, EachOptionActsAtOnceAndOutlastsAQuitWithThePanelOpen) {
 
 TEST_F(OptionsTest, RainAndItsSoundComeAndGoOnlyWhileWeatherIsOn) {
   EnterTown();
+  const AudioClip patter(WriteSilence(data.Path()));
+  JxAudio::instance->rain = &patter;
   Game& game = TheGame();
   game.BeginRain();
   pilot->Run(1);

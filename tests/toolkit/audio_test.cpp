@@ -1,9 +1,9 @@
 // How the audio manager shares out its voices.
 #include <deque>
 #include <set>
-#include <sndfile.hh>
 
 #include "pilot/temp_folder.h"
+#include "support/silence.h"
 #include "toolkit/jx_audio.h"
 #include "toolkit/toolkit_fixture.h"
 
@@ -11,18 +11,11 @@ namespace {
 
 class AudioTest : public ToolkitTest {
  protected:
-  AudioTest() {
-    constexpr int kRate = 8000;
-    const std::vector<short> silence(kRate / 4);
-    SndfileHandle(file.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, kRate)
-        .write(silence.data(), std::ssize(silence));
-  }
-
   // One that no earlier play blocks.
   const AudioClip* NewClip() { return &clips.emplace_back(file); }
 
   TempFolder folder;
-  std::filesystem::path file = folder.Path() / "silence.wav";
+  std::filesystem::path file = WriteSilence(folder.Path());
   std::deque<AudioClip> clips;
   JxAudio& audio = obj->Add<JxAudio>();
 };
