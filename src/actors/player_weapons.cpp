@@ -48,7 +48,7 @@ void Player::SetGun(const G::GunType* gun) {
 }
 
 void Player::Shoot(const G::GunType& weapon, Vec3 pos, float chargeT) {
-  if (gs->ammo >= 1 || gs->gunType->ammo0 <= 0) {
+  if (gs->ammo >= 1 || weapon.ammo0 <= 0) {
     Human::Shoot(weapon, pos, chargeT);
     return;
   }

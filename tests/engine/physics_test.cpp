@@ -49,7 +49,7 @@ TEST_F(PhysicsTest, OnlyASolidColliderThatIsNotIgnoredStopsABody) {
     if (kind == SameGroup) wall.group = ball.group = 1;
     if (kind == Disabled) wall.SetEnabled(false);
     Step(59);
-    EXPECT_NEAR(ball.Object().position.x, kind == Solid ? 2 : 5, 0.05f) << kind;
+    EXPECT_NEAR(ball.Object().position.x, kind == Solid || kind == SameGroup ? 2 : 5, 0.05f) << kind;
     EXPECT_EQ(ball.Object().position.z, -7);
   }
 }
@@ -81,6 +81,19 @@ TEST_F(PhysicsTest, AnOverlapSurvivesTurningRoundAndEndsWithTheBody) {
   body.Destroy();
   Step(2);
   EXPECT_EQ(counter.ended, 1);
+}
+
+TEST_F(PhysicsTest, ATriggerMissesItsOwnGroupOnly) {
+  auto& sensor = Place<BoxCollider>({}, true);
+  sensor.group = 1;
+  auto& counter = sensor.Object().Add<ContactCounter>();
+  for (const int group : {0, 1, 2}) {
+    auto& ball = Place<CircleCollider>({});
+    ball.group = group;
+    Launch(ball, {});
+  }
+  Step();
+  EXPECT_EQ(counter.begun, 2);
 }
 
 TEST_F(PhysicsTest, TwoKinematicBodiesTouchWhereTheyStandNow) {

@@ -49,7 +49,7 @@ void Collider::Ignore(Collider& other) {
 }
 
 bool Collider::Ignores(const Collider& other) const {
-  return (group != 0 && group == other.group) || std::ranges::count(ignored_, &other, &Ref<Collider>::Get) > 0;
+  return (trigger && group != 0 && group == other.group) || std::ranges::count(ignored_, &other, &Ref<Collider>::Get) > 0;
 }
 
 void Collider::Load(Fields& fields) {

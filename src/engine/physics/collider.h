@@ -33,7 +33,7 @@ class Collider : public Component {
   // A trigger reports overlaps and blocks nothing.
   bool trigger = false;
 
-  // Colliders that share a group other than 0 never meet, which spares a crowd its overlaps.
+  // A trigger never meets a collider of its own group, unless that is 0. It spares a crowd its overlaps.
   int group = 0;
 
   // As it lies in the world right now.
