@@ -159,6 +159,7 @@ void Bot::PlayUntilFree(Intent intent) {
 }
 
 bool Bot::AnswerScreen() {
+  if (Options::instance) return false;
   const auto tapAnywhere = [this](const std::string& screen) {
     Photograph(screen);
     pilot_->Tap(View::size * Vec2(0.5f, 0.25f));
