@@ -41,3 +41,10 @@ add_custom_command(
   DEPENDS bake-pictures bake-templates ${fixture_files}
   COMMENT "Baking the engine's test assets")
 target_sources(engine-tests PRIVATE test-assets/templates.json)
+
+# The whole game by touch, and a short spell of random touches from a new game and from the safe house.
+if(CMAKE_BUILD_TYPE STREQUAL Release)
+  add_test(NAME pilot.campaign COMMAND rotwall-pilot campaign --seed 1)
+endif()
+add_test(NAME pilot.monkey COMMAND rotwall-pilot monkey --seed 1 --minutes 8 --fps uneven --set fastquests=true)
+add_test(NAME pilot.monkey-in-the-safe-house COMMAND rotwall-pilot monkey --seed 2 --minutes 8 --set customsave=true)

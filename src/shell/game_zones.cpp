@@ -71,6 +71,8 @@ void Game::BeginQuest() {
 void Game::DoQuest() {
   CircleFadeToClear();
   if (!currQuestType) throw std::logic_error("no mission has been chosen");
+  // Only the developer tools can start a mission from within another, which would survive the clear.
+  G::SafeDestroyObject(Quest::instance);
 
   intown = false;
   Quest& quest = SceneObject::Create().Add<Quest>();

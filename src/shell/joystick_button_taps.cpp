@@ -58,6 +58,8 @@ void JoystickButton::tapAccept() {
   } else if (Popup::instance) {
     Popup::instance->Close();
   }
+  // A developer button can put the accept button up with nothing on offer.
+  if (!game->currQuestType) return Controls::instance->AsWeapons();
   Controls::instance->Hide();
   game->BeginQuest();
 }

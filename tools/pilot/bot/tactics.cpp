@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kDangerRadius = 3.5f;  // an enemy starts its swing at 3
 constexpr float kGunRange = 7;
+constexpr float kPastTheMuzzle = 1;  // a gun cannot hit what stands this close beside it
 constexpr float kMeleeReach = 3;
 constexpr float kLinedUp = 0.9f;    // how far above or below an enemy's middle a shot still lands
 constexpr float kUnslowed = 0.95f;  // a swing slows the player only once the blade is on its way
@@ -111,6 +112,9 @@ Move FightOnFoot(const Player& player, const Quest& quest) {
   const Vec2 escape = Escape(here);
   // Walking away would turn the swing round.
   if (melee && player.IsAttackAnim() && (player.checkingMeleeCollision || player.burstSpeed > kUnslowed)) return {};
+  if (!melee && distance < kDangerRadius && std::abs(Place(*enemy).x - here.x) < kPastTheMuzzle) {
+    return {{here.x > Game::instance->screen_x1() - 2 * kDangerRadius ? -1 : 1, 0}};
+  }
   const bool readyToSwing = melee && Time::Now() > player.nextAttack - kRunUpSeconds;
   if (!readyToSwing && escape != Vec2(0) && !(slot && Cornered(here, escape.x))) return {escape};
   if (melee && !readyToSwing) return {};
