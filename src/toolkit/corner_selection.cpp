@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/scene/fields.h"
 #include "toolkit/numbers.h"
 
 namespace {
@@ -24,14 +23,6 @@ CornerSelection& CornerSelection::Around(SceneObject& button, float z) {
   obj.SetParent(&button, Keep::Local);
   obj.position.z = z;
   return selection;
-}
-
-void CornerSelection::Load(Fields& fields) {
-  fields.Read("amp", amp);
-  fields.Read("scale", scale);
-  fields.Read("offset", offset);
-  fields.Read("speed", speed);
-  fields.Read("images", images);
 }
 
 void CornerSelection::OnFirstFrame() {

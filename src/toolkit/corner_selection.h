@@ -24,7 +24,6 @@ class CornerSelection : public Comp {
   // The corners jump outwards once.
   void Spasm() { spasmTime = 0; }
 
-  void Load(Fields& fields) override;  // "amp", "scale", "offset", "speed", "images"
   void OnFirstFrame() override;
   void OnFrame() override;
 };

@@ -2,7 +2,6 @@
 #include "toolkit/lifetime.h"
 
 #include "engine/particles/particle_system.h"
-#include "engine/scene/fields.h"
 #include "toolkit/screen_metrics.h"
 #include "toolkit/upcalls.h"
 
@@ -35,17 +34,9 @@ void JxAutoDestroyPeff::OnFrame() {
   if (std::ranges::none_of(peffs, alive)) G::SafeDestroyObject(this);
 }
 
-void JxDestroy::Load(Fields& fields) { fields.Read("duration", duration); }
-
 void JxDestroy::OnFrame() {
   age += Time::Delta();
   if (duration > 0 && age > duration) G::SafeDestroyObject(this);
-}
-
-void JxDestroyOffScreen::Load(Fields& fields) {
-  fields.Read("screenBoundsPadScale", screenBoundsPadScale);
-  fields.Read("checkx", checkx);
-  fields.Read("checky", checky);
 }
 
 void JxDestroyOffScreen::OnFrame() {

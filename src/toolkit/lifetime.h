@@ -25,7 +25,6 @@ class JxDestroy : public Comp {
   float duration = 0;  // never, at 0 or less
   float age = 0;
 
-  void Load(Fields& fields) override;  // "duration"
   void OnFrame() override;
 };
 
@@ -37,6 +36,5 @@ class JxDestroyOffScreen : public Comp {
   bool checkx = true;
   bool checky = true;
 
-  void Load(Fields& fields) override;  // "screenBoundsPadScale", "checkx", "checky"
   void OnFrame() override;
 };

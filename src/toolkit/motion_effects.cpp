@@ -18,14 +18,6 @@ void JxShake::VeryQuickSmallHorizontal() {
   ampx = 0.1f;
 }
 
-void JxShake::Load(Fields& fields) {
-  fields.Read("maxage", maxage);
-  fields.Read("ampx", ampx);
-  fields.Read("ampy", ampy);
-  fields.Read("dx", dx);
-  fields.Read("dy", dy);
-}
-
 void JxShake::OnCreate() { pos0 = Object().position; }
 
 void JxShake::OnFrame() {
@@ -91,13 +83,6 @@ void JxSpasm::OnDestroyed() {
   Object().scale = scale0;
 }
 
-void JxBobble::Load(Fields& fields) {
-  fields.Read("speed", speed);
-  fields.Read("amp", amp);
-  fields.Read("xmul", xmul);
-  fields.Read("ymul", ymul);
-}
-
 void JxBobble::OnCreate() {
   Comp::OnCreate();
   pos0 = Object().position;
@@ -121,11 +106,6 @@ void JxBobble::OnDestroyed() {
   Object().position = pos0;
 }
 
-void JxBobbleAngle::Load(Fields& fields) {
-  fields.Read("speed", speed);
-  fields.Read("angle", angle);
-}
-
 void JxBobbleAngle::OnCreate() {
   Comp::OnCreate();
   rot0 = Object().angle;
@@ -141,22 +121,12 @@ void JxBobbleAngle::OnDestroyed() {
   Object().angle = rot0;
 }
 
-void JxPulse::Load(Fields& fields) {
-  fields.Read("speed", speed);
-  fields.Read("amp", amp);
-}
-
 void JxPulse::OnFirstFrame() { scale0 = Object().scale; }
 
 void JxPulse::OnLateFrame() {
   const float factor = 1 + std::sin(t) * amp / 4;
   Object().scale = scale0 * Vec3(factor, factor, 1);
   t += Time::Delta() * speed;
-}
-
-void JxSpriteFade::Load(Fields& fields) {
-  fields.Read("delay", delay);
-  fields.Read("dur", dur);
 }
 
 void JxSpriteFade::OnCreate() {

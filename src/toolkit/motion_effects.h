@@ -20,7 +20,6 @@ class JxShake : public Comp {
   void QuickHorizontal();
   void VeryQuickSmallHorizontal();
 
-  void Load(Fields& fields) override;  // "maxage", "ampx", "ampy", "dx", "dy"
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroyed() override;
@@ -65,7 +64,6 @@ class JxBobble : public Comp {
   // Drops the random phases.
   void Fixed() { phi1 = phi2 = phi3 = phi4 = 0; }
 
-  void Load(Fields& fields) override;  // "speed", "amp", "xmul", "ymul"
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroyed() override;
@@ -79,7 +77,6 @@ class JxBobbleAngle : public Comp {
   float angle = 8;  // degrees to either side
   float rot0 = 0;
 
-  void Load(Fields& fields) override;  // "speed", "angle"
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroyed() override;
@@ -93,7 +90,6 @@ class JxPulse : public Comp {
   float speed = 1;  // radians a second
   float amp = 2;    // 4 swings by the whole size
 
-  void Load(Fields& fields) override;  // "speed", "amp"
   void OnFirstFrame() override;
   void OnLateFrame() override;
 };
@@ -110,7 +106,6 @@ class JxSpriteFade : public Comp {
   float age = 0;
   float fadeTime = 0;
 
-  void Load(Fields& fields) override;  // "delay", "dur"
   void OnCreate() override;
   void OnFrame() override;
 };

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "engine/scene/fields.h"
 #include "toolkit/jx_anim.h"
 
 void SpriteArray::ForceStart() {
@@ -49,17 +48,6 @@ const SpriteArray::Sprite* SpriteArray::SpriteByIndex(int k) const {
 
 void SpriteArray::SpasmLastFilled() {
   if (const Sprite* pip = SpriteByIndex(filled_ - 1)) JxAnim::Apply(pip->filled->Object(), "JellyTap");
-}
-
-void SpriteArray::Load(Fields& fields) {
-  fields.Read("n", nsprites_);
-  fields.Read("tint", tint);
-  fields.Read("grayed", grayed);
-  fields.Read("spritePathFilled", spritePathFilled);
-  fields.Read("spritePathEmpty", spritePathEmpty);
-  fields.Read("gap", gap);
-  fields.Read("scale", scale);
-  fields.Read("center", center);
 }
 
 void SpriteArray::OnCreate() {

@@ -51,8 +51,6 @@ class SpriteArray : public Comp {
 
   void SpasmLastFilled();
 
-  // Fields: "n", "tint", "grayed", "spritePathFilled", "spritePathEmpty", "gap", "scale", "center".
-  void Load(Fields& fields) override;
   void OnCreate() override;
   void OnFirstFrame() override { ForceStart(); }
 
