@@ -10,6 +10,10 @@ using enum ProjFlags;
 // Bursts on the first enemy that it meets.
 constexpr ProjFlags kBullet = CollidesEnemies | OneTarget | ExplodeOnCollide | DieAfterCollide;
 
+// Bursts on an enemy or on the ground, whichever comes first.
+constexpr ProjFlags kSlime =
+    Continuous | CollidesEnemies | HitsGround | ExplodeOnCollide | DieAfterCollide | DepthFront;
+
 }  // namespace
 
 // clang-format off
@@ -102,15 +106,14 @@ const ProjType proj_blaster{
 
 const ProjType proj_oozeBolt{
     .spriteName = "things1/slimedrop[1:3]", .explodePrefab = "peffs/OozeBoltExplosion",
-   
-    .flags = Continuous | ExplodeOnCollide | DieAfterCollide | CollidesEnemies | DepthFront | HitsGround | CollidesDownwards | FacesDir,
+    .flags = kSlime | CollidesDownwards | FacesDir,
     .travelDist0 = 4, .travelDist1 = 4, .faceAngAdd = 90,
     .exploded = proj_oozeBolt_exploded,
 };
 
 const ProjType proj_ooze{
     .spriteName = "things1/slimeball", .explodePrefab = "peffs/OozeBoltExplosion",
-    .flags = Continuous | ExplodeOnCollide | DieAfterCollide | CollidesEnemies | DepthFront | HitsGround,
+    .flags = kSlime,
     .easing = Easing::Linear, .travelDist0 = 4, .travelDist1 = 4,
     .exploded = proj_ooze_exploded,
 };

@@ -97,8 +97,8 @@ int SaveData::StarsLeft(const G::NPCType* npc) const {
 int SaveData::MissionIndexUnlocked() const {
   constexpr std::array kFirstPage{&G::quest10a, &G::quest9b, &G::quest9, &G::quest9c, &G::quest9d,
                                   &G::quest8,   &G::quest8b, &G::quest7, &G::quest8c, &G::quest10b};
-  return std::ranges::all_of(kFirstPage, [this](const G::QuestType* quest) { return QuestCompletedAll(quest); }) ? 1
-                                                                                                                 : 0;
+  const auto completed = [this](const G::QuestType* quest) { return QuestCompletedAll(quest); };
+  return std::ranges::all_of(kFirstPage, completed) ? 1 : 0;
 }
 
 bool SaveData::IsUnlocked(const G::GenType* thing) const {

@@ -77,7 +77,7 @@ std::optional<float> SaveData::Default(EFloatValue key) {
 
 SavedState SavedState::NewGame() {
   SavedState state{.version = version0, .skinIndex = G::skin_yellow.index, .hatIndex = kNothing, .lvl = 1};
-  for (int i = 0; NPC & npc : state.npcs) npc.index = i++;
+  for (int i = 0; i < std::ssize(state.npcs); ++i) state.npcs[i].index = i;
   state.gunsEquipped.fill(kNothing);
   state.gunsEquipped[0] = G::gun_pistol.index;
   state.guns.at(G::gun_pistol.index).level = 1;

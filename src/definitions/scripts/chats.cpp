@@ -5,7 +5,6 @@
 namespace G {
 
 using namespace stage;
-using Mode = DialogMode;
 
 // clang-format off
 const Script seq_beginning = Play({
@@ -43,7 +42,7 @@ const Script seq_mayor1 = Play({
 });
 
 const Script seq_malah = Chat("Malah", {
-    Say("Thank you again for my Anya, dear.\nI'd knit you something, but the wool bit."),
+    Say("Thank you again for my Anya, dear.\nI'd knit you a hat, but the sheep has turned."),
     Say("You're in the will now.\nDo try to outlive me."),
 });
 

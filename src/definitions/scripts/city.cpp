@@ -7,8 +7,6 @@
 namespace G::stage {
 namespace {
 
-using Mode = DialogMode;
-
 // clang-format off
 Script SonyaRidesPillion(const GunType& gun) {
   return Play({
@@ -133,8 +131,8 @@ Production BuffetLastLeg() {
           TurnTo("disco"),
           Say("Thank the driver, Jerold."),
           TurnTo("fatguy"),
-          Say("Thanks, [brogirl]. Have this cap.\nIt was under the mushrooms."),
-          Say("I feel like I get an extra go at life in it."),
+          Say("Thanks, [brogirl]. Have my lucky cap."),
+          Say("I've survived every meal I wore it to."),
           Say("Also I kept gravy in it."),
           Say("It's mostly out."),
           TossAndAnnounce(hat_12),

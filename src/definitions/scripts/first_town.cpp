@@ -5,8 +5,11 @@
 #include "definitions/scripts/stage.h"
 
 namespace G::stage {
+namespace {
 
-using Mode = DialogMode;
+Script PayAndPart(const std::string& who) { return Play({PayCoins(), GoHome(who), CountTheWin(), Do(Mode::End)}); }
+
+}  // namespace
 
 // clang-format off
 Production FirstScavenge() {
@@ -53,10 +56,7 @@ Production SecondScavenge() {
           Say("Another triumph for the two of us."),
           Await(Mode::RewardBoxes),
           Say("And here's your half.\nI rounded it a little."),
-          PayCoins(),
-          GoHome("Survivor"),
-          CountTheWin(),
-          Do(Mode::End),
+          PayAndPart("Survivor"),
       }),
   };
 }
@@ -76,10 +76,7 @@ Production ThirdScavenge() {
           ReportTo("Survivor"),
           Say("It was paint. I'm fine.\nPick a chest."),
           Await(Mode::RewardBoxes),
-          PayCoins(),
-          GoHome("Survivor"),
-          CountTheWin(),
-          Do(Mode::End),
+          PayAndPart("Survivor"),
       }),
   };
 }
@@ -96,7 +93,7 @@ Production EndlessScavenge() {
           OfferCard(-1),
       }),
       .start = PlainStart(),
-      .win = Play({ReportTo("Survivor"), PayCoins(), GoHome("Survivor"), CountTheWin(), Do(Mode::End)}),
+      .win = Play({ReportTo("Survivor"), PayAndPart("Survivor")}),
   };
 }
 
@@ -181,10 +178,7 @@ Production RescueAnya() {
           Announce(gun_shotgun),
           Say("And a little something for sweets."),
           Do(Mode::ClearDialog),
-          PayCoins(),
-          GoHome("Malah"),
-          CountTheWin(),
-          Do(Mode::End),
+          PayAndPart("Malah"),
       }),
   };
 }

@@ -6,8 +6,6 @@
 namespace G::stage {
 namespace {
 
-using Mode = DialogMode;
-
 Script ZoeJoins() { return Play({Enter(npc_zoe, {.fights = true}), Arm("Zoe", &gun_axe)}); }
 
 Script BruceJoins() {

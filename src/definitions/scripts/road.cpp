@@ -6,8 +6,6 @@
 namespace G::stage {
 namespace {
 
-using Mode = DialogMode;
-
 constexpr int kForest = 1;
 constexpr int kSafeHouse = 2;
 
@@ -110,7 +108,7 @@ Production RoadToTheSafeHouse() {
           Meet("Bruce", {0.2f, 0.2f}),
           Say("The Safe House. Two fire exits.\nForgive me, I need a moment."),
           Say("The staff see to weapons, perks, costumes\nand missions. They come labelled."),
-          Say("Your share of Fred's fine.\nI wrote him up on the way."),
+          Say("I fined Fred on the way, for the scarf.\nHere is your share, as a witness."),
           PayCoins(),
           Do(Mode::QuestFinished),
           Do(Mode::End),

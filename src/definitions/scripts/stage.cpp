@@ -5,8 +5,6 @@
 
 namespace G::stage {
 
-using Mode = DialogMode;
-
 Script Play(std::initializer_list<Script> passages) {
   Script script;
   for (const Script& passage : passages) script.insert(script.end(), passage.begin(), passage.end());

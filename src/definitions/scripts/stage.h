@@ -10,12 +10,14 @@
 // Every direction gives a short script of its own, and Play joins them.
 namespace G::stage {
 
+using Mode = DialogMode;
+
 Script Play(std::initializer_list<Script> passages);
 
 // A step that needs nothing but its kind.
-Script Do(DialogMode mode, float delay = 0);
+Script Do(Mode mode, float delay = 0);
 // The same, for a kind that holds the script up until it is done.
-Script Await(DialogMode mode);
+Script Await(Mode mode);
 Script Pause(float seconds);
 // A beat, and then until everybody stands still.
 Script Settle();

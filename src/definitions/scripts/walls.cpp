@@ -6,8 +6,6 @@
 namespace G::stage {
 namespace {
 
-using Mode = DialogMode;
-
 // clang-format off
 Script LewisNeedsHelpAgain() {
   return Play({
@@ -209,7 +207,7 @@ Production BeyondTheWall() {
   return {
       .briefing = Briefing(skin_bruce, {
           "I have inspected the city.\nIt has failed.",
-          "We should leave while we are\nstill a minority of the food.",
+          "We should leave while we are\nstill the residents, and not the catering.",
           "I can get you as far as the next area,\nprovided that the wall holds.",
           "Beyond the wall I promise nothing.\nPlease initial here.",
       }),
