@@ -25,7 +25,7 @@ class Truck : public Vehicle {
   Ref<SpriteRenderer> basepart;
   Ref<SpriteRenderer> wheel_front;
   Ref<SpriteRenderer> wheel_back;
-  std::vector<Ref<BoxCollider>> boxes;
+  std::vector<Ref<BoxCollider>> boxes;  // the wheelbase, then the four that pen in the bed
   Ref<JxBobble> bobble1;
   Ref<JxBobble> bobble2;
   Ref<JxBobble> bobble3;

@@ -14,8 +14,8 @@ TEST_F(Drops, AreCollectedNearbyAndVanishOtherwise) {
     return Ref<DropThing>(&DropThing::Create(kind, {x, kHome.y, 0}, kHome.y));
   };
   const Ref<DropThing> near = drop(DropThing::type_coin, 0);
-  const Ref<DropThing> rescued = drop(DropThing::type_coin, 6);
-  const Ref<DropThing> left = drop(DropThing::type_coin, -6);
+  const Ref<DropThing> rescued = drop(DropThing::type_coin, 4.6f);
+  const Ref<DropThing> left = drop(DropThing::type_coin, -4.6f);
   const Ref<DropThing> test = drop(DropThing::type_debug, 0);
   pilot->Run(0.3f);
   EXPECT_TRUE(near);  // still in the air

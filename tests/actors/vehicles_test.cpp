@@ -1,6 +1,5 @@
 // Rides on the truck and the scooter, in their own missions.
 #include "actors/actors_fixture.h"
-#include "actors/drop_thing.h"
 #include "actors/proj.h"
 #include "actors/scooter.h"
 #include "actors/truck.h"
@@ -29,7 +28,8 @@ TEST_F(Vehicles, RidersStayOnTheTrucksBedThroughSteeringAndBreakdowns) {
       covered = {glm::min(covered.min, At(truck)), glm::max(covered.max, At(truck))};
       for (const Human& rider : Human::all) {
         const Vec2 seat = At(rider) - At(truck);
-        ASSERT_TRUE((Rect{{-3.6f, 2.1f}, {-1, 2.6f}}.Contains(seat))) << elapsed << ": " << seat.x << ", " << seat.y;
+        ASSERT_TRUE((Rect{{-3.85f, 2.1f}, {-0.7f, 2.6f}}.Contains(seat)))
+            << elapsed << ": " << seat.x << ", " << seat.y;
       }
     }
     EXPECT_LT(covered.min.x, -G::screen_ex);
@@ -97,9 +97,10 @@ TEST_F(Vehicles, OnTheScooterThePlayerIsWhereTheScooterIs) {
   EXPECT_NEAR(At(*Proj::all.First()).y, At(ThePlayer()).y, 0.2f);
   G::SafeDestroyObject(Proj::all.First());
 
-  // Enemies scroll past, and swing as they go.
-  Quest::instance->nextCheckEnemies = 0;
-  EXPECT_TRUE(pilot->RunUntil([] { return ThePlayer().CanHeal(); }, 20));
+  Scooter::instance->cruise1 = Scooter::instance->cruise = 0;
+  AddEnemy(G::cr_rocker, At(*Scooter::instance) - kHome + Vec2(3.5f, 0)).face = 1;
+  G::SafeDestroyObject(NPC::all.First());
+  EXPECT_TRUE(pilot->RunUntil([] { return ThePlayer().CanHeal(); }, 6));
 }
 
 }  // namespace

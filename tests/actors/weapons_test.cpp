@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "actors/actors_fixture.h"
-#include "actors/drop_thing.h"
 #include "actors/model_attachment.h"
 #include "actors/proj.h"
 #include "engine/particles/particle_system.h"
