@@ -4,7 +4,7 @@
 #include "actors/cues.h"
 #include "actors/model_attachment.h"
 #include "actors/player.h"
-#include "actors/vehicle.h"
+#include "actors/truck.h"
 #include "definitions/guns.h"
 #include "definitions/skins.h"
 #include "engine/particles/particle_system.h"
@@ -81,6 +81,9 @@ void Human::OnLateFrame() {
 void Human::OnPhysicsStep() {
   if (IsAnim("shoot4")) controlledVelocity *= kBraced;
   if (shooting && gunType == &G::gun_gatling) controlledVelocity *= kBraced;
+
+  // Every lurch slides the player to one end of the bed. An ally holds on, or one would hide the other there.
+  if (mountedOnTruck && !isplayer && Truck::instance) controlledVelocity = Truck::instance->rigid->velocity;
   Creature::OnPhysicsStep();
 }
 

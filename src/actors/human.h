@@ -173,7 +173,7 @@ class Human : public Creature {
 
   // Vehicles: human_riding.cpp
   void MountOntoTruck();
-  void UnmountTruck();
+  void UnmountTruck() { mountedOnTruck = false; }
   void MountOntoScooter(Scooter& ride, bool asDriver);
   void UnmountScooter();
   void LandedOnScooter();

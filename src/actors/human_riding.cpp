@@ -13,9 +13,6 @@ constexpr float kBedBack = -3.3f;
 constexpr float kBedFront = -1.25f;
 constexpr float kBedHeight = 2.35f;
 
-// Every lurch heaps the riders at one end of the bed, where the player must stay in sight.
-constexpr float kInFrontOfOtherRiders = -0.5f;
-
 constexpr float kLongestHesitation = 0.25f;
 constexpr float kHopTime = 0.5f;
 constexpr float kHopArc = 0.6f;
@@ -28,13 +25,8 @@ void Human::MountOntoTruck() {
   mountedOnTruck = true;
   runningToDest = false;
   const Vec3 truck = Truck::instance->Object().position;
-  MoveTo({truck.x + G::RandomRange(kBedBack, kBedFront), truck.y + kBedHeight, 0});
-  if (isplayer) depth->bias = kInFrontOfOtherRiders;
-}
-
-void Human::UnmountTruck() {
-  mountedOnTruck = false;
-  depth->bias = 0;
+  const float place = isplayer ? G::RandomRange(kBedBack, kBedFront) : (kBedBack + kBedFront) / 2;
+  MoveTo({truck.x + place, truck.y + kBedHeight, 0});
 }
 
 void Human::MountOntoScooter(Scooter& ride, bool asDriver) {

@@ -32,6 +32,7 @@ TEST_F(Vehicles, RidersStayOnTheTrucksBedThroughSteeringAndBreakdowns) {
             << elapsed << ": " << seat.x << ", " << seat.y;
       }
     }
+    EXPECT_GT(ThePlayer().Dist2D(*NPC::all.First()), 0.8f);
     EXPECT_LT(covered.min.x, -G::screen_ex);
     EXPECT_GT(covered.max.x, G::screen_ex);
     EXPECT_NEAR(covered.min.y, -6, 0.2f);
