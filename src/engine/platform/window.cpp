@@ -11,6 +11,11 @@
 #include "engine/platform/input.h"
 #include "engine/render/view.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A GL driver keeps some memory for good. Once it is unloaded, the leak check could not tell that from a leak of ours.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace {
 
 // Narrower loses the buttons at the edges of menus; wider outgrows the smallest town.
