@@ -28,6 +28,18 @@ function(add_baker kind)
   add_dependencies(assets baked-${kind})
 endfunction()
 
+# What is baked is cached across builds, for as long as the code that made it stays the same. This gives `source` a
+# hash of the files that match the patterns, as ROTWALL_BAKER_HASH.
+function(hash_baker_code source)
+  file(GLOB code CONFIGURE_DEPENDS ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${code})
+  foreach(file IN LISTS code)
+    file(SHA1 ${file} hash)
+    string(SHA1 total "${total}${hash}")
+  endforeach()
+  set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ROTWALL_BAKER_HASH="${total}")
+endfunction()
+
 set(ICON ${PROJECT_SOURCE_DIR}/assets/sprites/ui/app_icon.svg)
 add_custom_command(
   OUTPUT ${BAKED}/icon.png
@@ -45,15 +57,15 @@ target_include_directories(bake-pictures PRIVATE src)
 # It walks every pixel of the game, which is too slow unoptimised.
 target_compile_options(bake-pictures PRIVATE -O2)
 set_property(SOURCE tools/bake/pictures/main.cpp PROPERTY COMPILE_DEFINITIONS ROTWALL_TYPEFACE="${TYPEFACE}")
+hash_baker_code(tools/bake/pictures/cache.cpp
+  src/engine/render/baked_picture.h tools/bake/pictures/bitmap.cpp tools/bake/pictures/cache.cpp
+  tools/bake/pictures/drawing.cpp tools/bake/pictures/tiling.cpp)
 
-# Baked pictures are cached across builds, for as long as the code that made them stays the same.
-set(picture_code src/engine/render/baked_picture.h)
-foreach(name bitmap cache drawing tiling)
-  list(APPEND picture_code tools/bake/pictures/${name}.cpp)
-endforeach()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${picture_code})
-foreach(file IN LISTS picture_code)
-  file(SHA1 ${PROJECT_SOURCE_DIR}/${file} hash)
-  string(SHA1 baker_hash "${baker_hash}${hash}")
-endforeach()
-set_property(SOURCE tools/bake/pictures/cache.cpp PROPERTY COMPILE_DEFINITIONS ROTWALL_BAKER_HASH="${baker_hash}")
+add_baker(sounds sounds/*.json music/*.score)
+find_file(INSTRUMENTS MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
+find_file(NOISES FluidR3_GS.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
+find_program(SPEAKER espeak-ng REQUIRED)
+target_compile_options(bake-sounds PRIVATE -O2)
+target_compile_definitions(bake-sounds PRIVATE
+  ROTWALL_INSTRUMENTS="${INSTRUMENTS}" ROTWALL_NOISES="${NOISES}" ROTWALL_SPEAKER="${SPEAKER}")
+hash_baker_code(tools/bake/sounds/main.cpp tools/bake/sounds/*)

@@ -2,11 +2,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "pilot/temp_folder.h"
+#include "support/baker.h"
 
 namespace {
 
@@ -18,11 +17,7 @@ std::string ComplaintAbout(const std::string& file, std::string_view content) {
   const fs::path assets = folder.Path() / "assets";
   fs::copy(ROTWALL_TESTS_DIR "/engine/assets", assets, fs::copy_options::recursive);
   std::ofstream(assets / file) << content;
-  const fs::path baker = fs::read_symlink("/proc/self/exe").replace_filename("bake-pictures");
-  const std::string command =
-      fmt::format("cd '{}' && '{}' assets baked 2>said", folder.Path().string(), baker.string());
-  if (std::system(command.c_str()) == 0) return {};
-  return (std::ostringstream() << std::ifstream(folder.Path() / "said").rdbuf()).str();
+  return BakerComplaint("pictures", folder.Path());
 }
 
 TEST(PictureBaker, NamesTheFileAndTheReason) {

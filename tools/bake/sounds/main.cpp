@@ -1,0 +1,64 @@
+// Bakes everything that is heard: a clip for each score and for each recipe.
+#include <fmt/core.h>
+
+#include <set>
+
+#include "bake/common/baker.h"
+#include "bake/common/cache.h"
+#include "bake/sounds/music.h"
+#include "bake/sounds/recipe.h"
+#include "bake/sounds/recipe_book.h"
+
+namespace {
+
+struct Clip {
+  fs::path file;
+  std::string name;
+  std::string source;
+  std::function<std::string()> bake;
+};
+
+// The music comes first, since it takes the longest.
+std::vector<Clip> ReadClips(const fs::path& assets) {
+  std::vector<Clip> clips;
+  for (const fs::path& file : FilesUnder(assets / "music", ".score")) {
+    const std::string text = ReadFile(file);
+    clips.push_back({file, file.stem(), text, [text] { return BakeMusic(ReadScore(text)); }});
+  }
+  for (const Recipe& recipe : ReadRecipes(assets / "sounds")) {
+    const auto bake = [recipe] { return BakeRecipe(recipe.name, recipe.sound); };
+    clips.push_back({recipe.file, recipe.name, recipe.sound.dump(), bake});
+  }
+  return clips;
+}
+
+std::string BakeOrRecall(const Clip& clip) {
+  const CacheEntry cached("sounds", fmt::format("{} {} {}", ROTWALL_BAKER_HASH, clip.name, clip.source));
+  if (auto remembered = cached.Read()) return std::move(*remembered);
+  std::string wav = clip.bake();
+  cached.Write(wav);
+  return wav;
+}
+
+void Bake(const fs::path& assets, const fs::path& baked) {
+  const std::vector<Clip> clips = ReadClips(assets);
+  const auto outputOf = [&baked](const Clip& clip) { return baked / "sounds" / (clip.name + ".wav"); };
+
+  std::set<fs::path> outputs;
+  for (const Clip& clip : clips) {
+    if (!outputs.insert(outputOf(clip)).second) throw AssetError(clip.file, "a score is called " + clip.name + " too");
+  }
+  for (const fs::path& file : FilesUnder(baked / "sounds", ".wav")) {
+    if (!outputs.contains(file)) fs::remove(file);
+  }
+  InParallel(clips.size(), [&](std::size_t i) {
+    std::string wav;
+    Blaming(clips[i].file, [&] { wav = BakeOrRecall(clips[i]); });
+    const fs::path output = outputOf(clips[i]);
+    if (!fs::exists(output) || ReadFile(output) != wav) WriteFile(output, wav);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBaker(argc, argv, Bake); }
