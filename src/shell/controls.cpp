@@ -35,6 +35,7 @@ void Controls::OnCreate() {
   for (int k = 0; k < kButtons; ++k) {
     joyButtons[k] = &Object().Child("joybutton" + std::to_string(k + 1)).Require<JoystickButton>();
   }
+  AsWeapons();
   CreatePauseButton();
 }
 

@@ -3,6 +3,7 @@
 #include "actors/player.h"
 #include "definitions/catalogue.h"
 #include "definitions/save_data.h"
+#include "missions/dialog.h"
 #include "missions/human_hud_currency.h"
 #include "shell/controls.h"
 #include "shell/dev/jx_debug.h"
@@ -20,6 +21,13 @@ constexpr float kNoticeTime = 3;
 constexpr int kSavedLevel = -1;
 
 constexpr float kDemoEnemyDistance = 5;
+
+// The ride's script moves the game to the forest long before it counts the win, and saves then. A file from in between
+// would hold a forest without Bruce, from which no road leads on or back.
+bool IsArrivingInTheForest(const SaveData& save) {
+  constexpr int kForest = 1;
+  return Dialog::instance && save.zone == kForest && !save.QuestCompleted(&G::quest5);
+}
 
 }  // namespace
 
@@ -101,8 +109,9 @@ void Game::ApplyDeveloperPreset() {
 
 void Game::ResetPlayerWeaponsFromSave() {
   player->SetSkin(saveData_->PlayerSkin());
-  for (int slot = 0; slot < Controls::kButtons; ++slot)
+  for (int slot = 0; slot < Controls::kButtons; ++slot) {
     player->BindGun(saveData_->GunEquipped(slot), slot, kSavedLevel);
+  }
   player->SetGun(0);
   player->GiveHat(saveData_->EquippedHat());
   player->SwapWeapon(0);
@@ -118,7 +127,7 @@ void Game::SaveGame(bool instant, bool announce) {
 }
 
 void Game::SaveGame_Final() {
-  if (!saveOpened_) return;
+  if (!saveOpened_ || IsArrivingInTheForest(*saveData_)) return;
   const FileResult written = saveFile_.Write(*saveData_);
   if (!written || save_announce) {
     Alert::instanceTopRight->ChangeText(written ? "Game Saved..." : "Save Failed!", -1, kNoticeTime);

@@ -96,7 +96,7 @@ void Game::SetupZone(const G::Zone& town) {
   AnnounceTown();
   for (NPC& npc : NPC::all) npc.CheckTownInteraction();
 
-  if (!std::exchange(saveData_->playedIntro, true)) SceneObject::Create().Add<Dialog>().Begin(G::seq_beginning);
+  if (!std::exchange(saveData_->playedIntro, true)) Dialog::Start(G::seq_beginning);
 }
 
 void Game::FrameTown() {

@@ -37,13 +37,16 @@ void Joystick::OnDestroyNow() {
 }
 
 void Joystick::OnFrame() {
-  if (!JxDebug::instance->keyboardControls || touched_) return;
+  // The dispatch says nothing when the thumb leaves while another finger lies in the touch area.
+  if (thumb_ && !std::exchange(thumbFelt_, false)) OnNoLongerTouching();
+
+  if (!JxDebug::instance->keyboardControls || thumb_) return;
   Push(game->touchFocus ? Vec2() : KeyboardDirection() * radius);
 }
 
 void Joystick::OnTouch(Touch touch) {
-  if (game->touchFocus) return;
-  SetTouched(true);
+  if (game->touchFocus || (thumb_ && thumb_ != touch.fingerId)) return;
+  SetThumb(touch.fingerId);
 
   // In the stick's own units, so that the knob stays under the finger at either size.
   const Vec2 finger = game->camNoEffects->ScreenToWorld(touch.position);
@@ -53,15 +56,16 @@ void Joystick::OnTouch(Touch touch) {
 }
 
 void Joystick::OnNoLongerTouching() {
-  SetTouched(false);
+  SetThumb(std::nullopt);
   Push({});
 }
 
 void Joystick::OnDisabled() { OnNoLongerTouching(); }
 
-void Joystick::SetTouched(bool touched) {
-  touched_ = touched;
-  touchArea_->radius = restingReach_ * (touched ? kHeldReach : 1);
+void Joystick::SetThumb(std::optional<int> finger) {
+  thumb_ = finger;
+  thumbFelt_ = finger.has_value();
+  touchArea_->radius = restingReach_ * (finger ? kHeldReach : 1);
 }
 
 void Joystick::Push(Vec2 offset) {

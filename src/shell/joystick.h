@@ -1,6 +1,8 @@
 // The virtual stick.
 #pragma once
 
+#include <optional>
+
 #include "toolkit/comp.h"
 
 class Joystick : public Comp {
@@ -31,12 +33,13 @@ class Joystick : public Comp {
 
  private:
   void Push(Vec2 offset);
-  void SetTouched(bool touched);
+  void SetThumb(std::optional<int> finger);
   Vec3 RestingScale() const;
 
   Ref<CircleCollider> touchArea_;
   float restingReach_ = 0;
   Vec3 created_scale0;
   bool enlarged = false;
-  bool touched_ = false;
+  std::optional<int> thumb_;  // the one finger that the stick follows
+  bool thumbFelt_ = false;    // in this frame
 };

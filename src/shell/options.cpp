@@ -68,7 +68,7 @@ void Options::OnCreate() {
 
 void Options::BindWidgets() {
   const SceneObject& panel = Object();
-  const G::callback onChange = [this](Comp&) { Check(); };
+  const G::callback onChange = [this](Comp&) { OnChange(); };
   for (const char* box :
        {"check_bloodmode", "check_weather", "check_largejoystick", "check_largebuttons", "check_screeneffects"}) {
     panel.Child(box).Require<UICheckBox>().onchange = onChange;
@@ -92,6 +92,8 @@ void Options::OnFirstFrame() {
   if (activatedDevOptions) ShowDevOptions();
 }
 
+void Options::OnChange() { Check(); }
+
 void Options::Check() { game->ApplyOptions(); }
 
 void Options::OnTapClose(Tapper& button) {
@@ -114,7 +116,7 @@ void Options::OnDestroyNow() {
   Comp::OnDestroyNow();
   instance = nullptr;
   game->touchFocus = nullptr;
-  Controls::instance->ToggleCommon(true);
+  Controls::instance->ToggleCommon(!Dialog::instance);
   game->SaveGame(false, false);
 }
 
@@ -160,12 +162,14 @@ void Options::ShowDevOptions() {
   if (std::exchange(showingDevOptions, true)) return;
   JxAudio::instance->Play(JxAudio::instance->bigbooms);
   for (const DevButton& row : kDevButtons) {
-    CreateDevButton(row.label).ontap += [action = row.action](Comp& button) {
-      Click();
-      JxAnim::Apply(button.Object(), JxAnim::JellyTap);
-      action();
-    };
+    CreateDevButton(row.label).ontap += [&row](Comp& button) { TapDevButton(button, row.action); };
   }
+}
+
+void Options::TapDevButton(Comp& button, void (*action)()) {
+  Click();
+  JxAnim::Apply(button.Object(), JxAnim::JellyTap);
+  action();
 }
 
 UIButton& Options::CreateDevButton(std::string_view label) {

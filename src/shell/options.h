@@ -28,6 +28,7 @@ class Options : public Comp {
 
  private:
   void BindWidgets();
+  void OnChange();
   void Check();
   void Disappear();
   void OnTapClose(Tapper& button);
@@ -35,6 +36,7 @@ class Options : public Comp {
   void OnTapSurrender();
   void OnTapCorner(Tapper& corner);
   UIButton& CreateDevButton(std::string_view label);
+  static void TapDevButton(Comp& button, void (*action)());
 
   Ref<Text> tapText;
   int taptimestoreset = 16;

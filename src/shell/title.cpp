@@ -3,6 +3,7 @@
 
 #include "actors/player.h"
 #include "engine/particles/particle_system.h"
+#include "missions/dialog.h"
 #include "shell/controls.h"
 #include "shell/game.h"
 #include "toolkit/jx_audio.h"
@@ -80,7 +81,8 @@ void Title::GoAway() {
 }
 
 void Title::Die() {
-  Controls::instance->AsWeapons();
+  // A new game has begun its opening by now, which brings the controls up when it ends.
+  if (!Dialog::instance) Controls::instance->AsWeapons();
   game->SetInterfaceActive(true);
   G::SafeDestroy(Object());
 }

@@ -41,6 +41,7 @@ TEST_F(FlowTest, TheTitleLeadsANewPlayerIntoTheOpening) {
   EXPECT_TRUE(Dialog::instance && Save().playedIntro);
   EXPECT_EQ(TownsPeople(), Residents{&G::npc_survivor});
   EXPECT_LT(TheGame().player->Object().position.x, TheGame().screen_x0());
+  EXPECT_FALSE(Stick().IsRunning());
 
   pilot->Tap(*Controls::instance->pauseButton);
   EXPECT_FALSE(Options::instance);

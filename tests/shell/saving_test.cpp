@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "missions/dialog.h"
+#include "missions/quest.h"
 #include "shell/shell_fixture.h"
 #include "toolkit/alert.h"
 
@@ -45,6 +47,31 @@ TEST_F(SavingTest, NothingIsWrittenBeforeTheSaveIsLoaded) {
   Set("giveStars=true");
   pilot.reset();
   EXPECT_TRUE(FileBytes() == before);
+}
+
+TEST_F(SavingTest, AQuitInTheOpeningLeavesAnArmedPlayer) {
+  Start({"skipTitle=true"});
+  ASSERT_TRUE(pilot->RunUntil([] { return Dialog::instance && !TheGame().player->gunType; }, 10));
+  TheGame().SaveGame(false, false);
+
+  EnterTown();
+  EXPECT_FALSE(Dialog::instance);
+  EXPECT_EQ(TheGame().player->gunType, &G::gun_pistol);
+  EXPECT_TRUE(Stick().IsRunning() && Button(0).IsRunning());
+}
+
+// The options panel saves as the change of scene takes it away.
+TEST_F(SavingTest, AQuitOnArrivalInTheForestDoesNotStrandThePlayer) {
+  EnterTown({"godmode=true"});
+  StartMission(G::quest5);
+  ASSERT_TRUE(pilot->RunUntil([] { return Quest::instance->beganFight && !Dialog::instance; }, 20));
+  OpenOptions();
+  Set("questWin=true");
+  ASSERT_TRUE(pilot->RunUntil([] { return TheGame().intown; }, 20));
+  pilot->Run(1);
+  ASSERT_EQ(Save().zone, 1);
+  pilot.reset();
+  EXPECT_EQ(OnDisk().zone, 0);
 }
 
 TEST_F(SavingTest, AFailedWriteIsNeverAnnouncedAsASave) {

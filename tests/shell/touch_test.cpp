@@ -1,4 +1,5 @@
 // How touches reach components, and what the stick and the buttons make of them.
+#include "missions/inventory.h"
 #include "shell/shell_fixture.h"
 #include "toolkit/layers.h"
 
@@ -100,6 +101,25 @@ TEST_F(TouchTest, TheStickAndAButtonWorkAtOnce) {
   EXPECT_GT(TheGame().player->Object().position.x, startX + 0.3f);
 }
 
+TEST_F(TouchTest, ASecondFingerInTheReachOfAHeldStickGoesToWhatIsUnderIt) {
+  EnterTown();
+  Player& player = *TheGame().player;
+  Drag(Beside(Stick().Object(), {}), Beside(Stick().Object(), {-1.4f, 0}));
+  Input::FingerDown(1, Beside(Stick().Object(), {3.5f, 0}));
+  pilot->Step(2);
+  EXPECT_FLOAT_EQ(Stick().scaled2d.x, -1);
+  Lift();
+  EXPECT_EQ(Stick().scaled2d, Vec3());
+
+  Drag(Beside(Stick().Object(), {}), Beside(Stick().Object(), {}));
+  player.MoveTo({TheGame().screen_x0() + 4, -4, 0});
+  const Vec2 onPlayer = TheGame().maincam->WorldToScreen(Vec2(player.Center()));
+  const Vec2 fromStick = TheGame().camNoEffects->ScreenToWorld(onPlayer) - Vec2(Stick().Object().position);
+  ASSERT_LT(glm::length(fromStick), Stick().Object().Require<Collider>().Shape().radius);
+  pilot->Tap(onPlayer);
+  EXPECT_TRUE(Inventory::instance);
+}
+
 TEST_F(TouchTest, KeysDriveTheControlsUntilTheyAreHiddenOrCovered) {
   EnterTown();
   for (const Key key : {Key::A, Key::D, Key::W, Key::Space}) Input::SetKey(key, true);
@@ -139,6 +159,7 @@ TEST_F(TouchTest, LargeControlsStayApartAndOnScreenAtEveryShape) {
     Save().SetBool(SaveData::EBoolValue::LargeJoystick, true);
     TheGame().ApplyOptions();
 
+    Stick().OnTouch({});  // which grows its touch area
     std::vector<ColliderShape> areas{Stick().Object().Require<Collider>().Shape()};
     for (int slot = 0; slot < Controls::kButtons; ++slot) {
       const ColliderShape area = Button(slot).Object().Require<Collider>().Shape();

@@ -1,6 +1,8 @@
 // Follows the interstitial and the rewarded video from request to close.
 #include "shell/ads/ads.h"
 
+#include <fmt/core.h>
+
 #include "definitions/constants.h"
 #include "engine/core/log.h"
 #include "shell/settings.h"
@@ -13,20 +15,10 @@ constexpr std::string_view kRewardedRoutine = "_Ads_ShowRewarded";
 // The next interstitial is fetched ahead of need, this long after one has opened.
 constexpr float kRefetchDelay = 30;
 
-using Effect = std::function<void()>;
+void Received(std::string_view handler) { Log::Print(fmt::format("{} event received", handler)); }
 
-Effect Handler(const std::string& name, Effect effect) {
-  return [=] {
-    Log::Print(name + " event received");
-    effect();
-  };
-}
-
-auto FailureHandler(const std::string& name, Effect effect) {
-  return [=](const std::string& message) {
-    Log::Print(name + " event received with message: " + message);
-    effect();
-  };
+void Received(std::string_view handler, const std::string& message) {
+  Log::Print(fmt::format("{} event received with message: {}", handler, message));
 }
 
 }  // namespace
@@ -110,34 +102,82 @@ Routine Ads::WaitForRewarded() {
 }
 
 Ad::Events Ads::InterstitialEvents() {
-  const Effect forget = [this] { interstitial = nullptr; };
-  const Effect fetchNext = [this] {
-    CallAfter("RequestInterstitial", kRefetchDelay);
-    interstitial = nullptr;
-  };
   return {
-      .loaded = Handler("HandleInterstitialLoaded", [] {}),
-      .failedToLoad = FailureHandler("HandleInterstitialFailedToLoad", forget),
-      .opening = Handler("HandleInterstitialOpened", fetchNext),
-      .closed = Handler("HandleInterstitialClosed", forget),
-      .leavingApplication = Handler("HandleInterstitialLeftApplication", forget),
+      .loaded = std::bind_front(&Ads::HandleInterstitialLoaded, this),
+      .failedToLoad = std::bind_front(&Ads::HandleInterstitialFailedToLoad, this),
+      .opening = std::bind_front(&Ads::HandleInterstitialOpened, this),
+      .closed = std::bind_front(&Ads::HandleInterstitialClosed, this),
+      .leavingApplication = std::bind_front(&Ads::HandleInterstitialLeftApplication, this),
   };
 }
 
+void Ads::HandleInterstitialLoaded() { Received(__func__); }
+
+void Ads::HandleInterstitialFailedToLoad(const std::string& message) {
+  Received(__func__, message);
+  interstitial = nullptr;
+}
+
+void Ads::HandleInterstitialOpened() {
+  Received(__func__);
+  CallAfter("RequestInterstitial", kRefetchDelay);
+  interstitial = nullptr;
+}
+
+void Ads::HandleInterstitialClosed() {
+  Received(__func__);
+  interstitial = nullptr;
+}
+
+void Ads::HandleInterstitialLeftApplication() {
+  Received(__func__);
+  interstitial = nullptr;
+}
+
 Ad::Events Ads::VideoEvents() {
-  const Effect ready = [this] { rewardStatus = AdStatus::Ready; };
-  const Effect over = [this] { rewardStatus = AdStatus::Nothing; };
-  const Effect reward = [this] {
-    rewardWatched = true;
-    rewardStatus = AdStatus::Nothing;
-  };
   return {
-      .loaded = Handler("HandleRewardBasedVideoLoaded", ready),
-      .failedToLoad = FailureHandler("HandleRewardBasedVideoFailedToLoad", over),
-      .opening = Handler("HandleRewardBasedVideoOpened", over),
-      .started = Handler("HandleRewardBasedVideoStarted", over),
-      .rewarded = Handler("HandleRewardBasedVideoRewarded", reward),
-      .closed = Handler("HandleRewardBasedVideoClosed", over),
-      .leavingApplication = Handler("HandleRewardBasedVideoLeftApplication", over),
+      .loaded = std::bind_front(&Ads::HandleRewardBasedVideoLoaded, this),
+      .failedToLoad = std::bind_front(&Ads::HandleRewardBasedVideoFailedToLoad, this),
+      .opening = std::bind_front(&Ads::HandleRewardBasedVideoOpened, this),
+      .started = std::bind_front(&Ads::HandleRewardBasedVideoStarted, this),
+      .rewarded = std::bind_front(&Ads::HandleRewardBasedVideoRewarded, this),
+      .closed = std::bind_front(&Ads::HandleRewardBasedVideoClosed, this),
+      .leavingApplication = std::bind_front(&Ads::HandleRewardBasedVideoLeftApplication, this),
   };
+}
+
+void Ads::HandleRewardBasedVideoLoaded() {
+  Received(__func__);
+  rewardStatus = AdStatus::Ready;
+}
+
+void Ads::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+  Received(__func__, message);
+  rewardStatus = AdStatus::Nothing;
+}
+
+void Ads::HandleRewardBasedVideoOpened() {
+  Received(__func__);
+  rewardStatus = AdStatus::Nothing;
+}
+
+void Ads::HandleRewardBasedVideoStarted() {
+  Received(__func__);
+  rewardStatus = AdStatus::Nothing;
+}
+
+void Ads::HandleRewardBasedVideoRewarded() {
+  Received(__func__);
+  rewardWatched = true;
+  rewardStatus = AdStatus::Nothing;
+}
+
+void Ads::HandleRewardBasedVideoClosed() {
+  Received(__func__);
+  rewardStatus = AdStatus::Nothing;
+}
+
+void Ads::HandleRewardBasedVideoLeftApplication() {
+  Received(__func__);
+  rewardStatus = AdStatus::Nothing;
 }

@@ -35,8 +35,22 @@ class Ads : public Comp {
  private:
   Routine WaitForInterstitial();
   Routine WaitForRewarded();
+
   Ad::Events InterstitialEvents();
+  void HandleInterstitialLoaded();
+  void HandleInterstitialFailedToLoad(const std::string& message);
+  void HandleInterstitialOpened();
+  void HandleInterstitialClosed();
+  void HandleInterstitialLeftApplication();
+
   Ad::Events VideoEvents();
+  void HandleRewardBasedVideoLoaded();
+  void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+  void HandleRewardBasedVideoOpened();
+  void HandleRewardBasedVideoStarted();
+  void HandleRewardBasedVideoRewarded();
+  void HandleRewardBasedVideoClosed();
+  void HandleRewardBasedVideoLeftApplication();
 
   std::unique_ptr<AdService> service_;
   std::shared_ptr<Ad> interstitial;

@@ -36,7 +36,7 @@ void GroundProp::OnCreate() {
   Object().Add<FakeMovement>();
 }
 
-void GroundProp::Fade(float delay) {
+void GroundProp::Fade(float delay, float /*duration*/) {
   fade = &G::SingleComponent<JxSpriteFade>(*spriteObj);
   fade->delay = delay;
   fade->dur = kFadeTime;

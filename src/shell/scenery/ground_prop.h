@@ -19,6 +19,6 @@ class GroundProp : public Comp {
 
   void OnCreate() override;
 
-  // Fades out after that many seconds, and goes.
-  void Fade(float delay);
+  // Fades out after `delay` seconds, and goes. Every splash fades at one pace, whatever `duration` says.
+  void Fade(float delay, float duration = 1);
 };
