@@ -27,7 +27,8 @@ foreach(folder IN LISTS folders)
 endforeach()
 
 if(TARGET window-tests)
-  target_compile_definitions(window-tests PRIVATE ROTWALL_PROGRAM="$<TARGET_FILE:rotwall>")
+  target_compile_definitions(window-tests PRIVATE
+    ROTWALL_PROGRAM="$<TARGET_FILE:rotwall>" ROTWALL_CMAKE="${CMAKE_COMMAND}" ROTWALL_BUILD_DIR="${PROJECT_BINARY_DIR}")
   add_dependencies(window-tests rotwall)
 endif()
 

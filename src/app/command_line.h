@@ -4,11 +4,13 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/settings.h"
+#include "engine/core/log.h"
 #include "engine/platform/window.h"
 
 class CommandLine : public CLI::App {
@@ -54,8 +56,9 @@ class CommandLine : public CLI::App {
     constexpr int kSmallest = 100;
     constexpr int kLargest = 8192;
     const std::size_t cross = size.find('x');
-    const auto read = [](const std::string& text, int& side) {
-      return CLI::detail::lexical_cast(text, side) && side >= kSmallest && side <= kLargest;
+    const auto read = [](std::string_view text, int& side) {
+      return std::from_chars(text.begin(), text.end(), side) == std::from_chars_result{text.end(), {}} &&
+             side >= kSmallest && side <= kLargest;
     };
     if (cross == std::string::npos || !read(size.substr(0, cross), window.width) ||
         !read(size.substr(cross + 1), window.height)) {
@@ -64,7 +67,7 @@ class CommandLine : public CLI::App {
   }
 
   int Report(const std::exception& failure, int status) const {
-    fmt::print(stderr, "{}: {}\n", get_name(), failure.what());
+    Log::Print(fmt::format("{}: {}", get_name(), failure.what()));
     return status;
   }
 };

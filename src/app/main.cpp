@@ -9,11 +9,18 @@
 
 namespace {
 
+// Found missing any later, they would flash a window up and fill the log.
+void RequireAssets() {
+  for (const char* name : {"sprites.json", "pictures.bin", "font.json", "font.bin", "figures", "shaders"}) {
+    const std::filesystem::path path = Assets::Folder() / name;
+    if (!std::filesystem::exists(path)) throw std::runtime_error("the game's assets lack " + path.string());
+  }
+}
+
 int Play(const CommandLine& options) {
-  // Missing assets are better found before a window flashes up.
-  const std::filesystem::path icon = Assets::Folder() / "icon.png";
+  RequireAssets();
   auto window = std::make_unique<Window>(options.window);
-  window->SetIcon(icon);
+  window->SetIcon(Assets::Folder() / "icon.png");
   System::UseDeviceLocale();
   System::SetDataFolder(options.dataFolder);
 

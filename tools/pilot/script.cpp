@@ -1,6 +1,7 @@
 // Carries out the pilot's commands, and describes the scene.
 #include "pilot/script.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -23,7 +24,9 @@ class Arguments {
   template <class T>
   T Next() {
     T value{};
-    if (!(words_ >> value)) throw std::invalid_argument("an argument is missing or malformed");
+    if (!(words_ >> value) || (!words_.eof() && !std::isspace(words_.peek()))) {
+      throw std::invalid_argument("an argument is missing or malformed");
+    }
     return value;
   }
 
@@ -68,7 +71,9 @@ Json Execute(Pilot& pilot, Arguments arguments) {
   if (command == "exists") return {{"exists", Exists(arguments.Rest())}};
 
   if (command == "step") {
-    pilot.Step(arguments.Next<int>());
+    const int frames = arguments.Next<int>();
+    if (frames < 0) throw std::invalid_argument("time does not run backwards");
+    pilot.Step(frames);
   } else if (command == "down" || command == "move") {
     const int finger = arguments.Next<int>();
     (command == "down" ? Input::FingerDown : Input::FingerMove)(finger, arguments.NextPixel());
@@ -91,7 +96,8 @@ bool RunScript(const Pilot::Config& config, std::istream& commands, std::ostream
   Pilot pilot(config);
   bool allTaken = true;
   for (std::string line; std::getline(commands, line);) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    line.erase(line.find_last_not_of(" \t\r") + 1);
+    if (line.empty()) continue;
     Json answer;
     try {
       answer = Execute(pilot, Arguments(line));

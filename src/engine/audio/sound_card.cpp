@@ -3,11 +3,11 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+
+#include "engine/platform/muted_standard_error.h"
 
 namespace {
 
@@ -17,23 +17,6 @@ constexpr float kLowestPitch = 0.01f;
 
 // A clip that is longer than this is music, and stays in memory only while it plays.
 constexpr float kLongestKeptSeconds = 20;
-
-// Each sound system that is tried and found missing prints a page of its own.
-class MutedStandardError {
- public:
-  MutedStandardError() : saved_(dup(STDERR_FILENO)) {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  ~MutedStandardError() {
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_;
-};
 
 std::unique_ptr<SoundCard> Open(ALCdevice* device, const ALCint* attributes, bool loopback) {
   if (!device) return nullptr;

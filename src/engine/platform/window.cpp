@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/platform/input.h"
+#include "engine/platform/muted_standard_error.h"
 #include "engine/render/view.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -55,6 +56,7 @@ void StartVideo(bool offscreen) {
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const MutedStandardError muted;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 
   // Left to itself, SDL would rather show nothing than fail.
@@ -85,8 +87,9 @@ void Window::Open(const Config& config) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
+  }
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height};
@@ -151,7 +154,7 @@ void Window::PumpEvents() {
   SDL_Event event;
   // With a time limit, because a signal does not wake the wait.
   constexpr int kNapMilliseconds = 250;
-  if (inBackground_ && SDL_WaitEventTimeout(&event, kNapMilliseconds)) Handle(event);
+  if (InBackground() && SDL_WaitEventTimeout(&event, kNapMilliseconds)) Handle(event);
   while (SDL_PollEvent(&event)) Handle(event);
 }
 
@@ -160,9 +163,9 @@ void Window::Handle(const SDL_Event& event) {
   const auto fingerPlace = [&] { return ToView({event.tfinger.x, event.tfinger.y}); };
   switch (event.type) {
     case SDL_QUIT: closed_ = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: inBackground_ = true; break;
-    case SDL_APP_DIDENTERFOREGROUND: inBackground_ = false; break;
-    case SDL_WINDOWEVENT: inBackground_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; break;
+    case SDL_APP_WILLENTERBACKGROUND: suspended_ = true; break;
+    case SDL_APP_DIDENTERFOREGROUND: suspended_ = false; break;
+    case SDL_WINDOWEVENT: minimized_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: Input::SetKey(KeyAt(event.key.keysym.scancode), event.type == SDL_KEYDOWN); break;
     case SDL_FINGERDOWN: Input::FingerDown(finger(), fingerPlace()); break;

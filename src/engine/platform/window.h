@@ -39,7 +39,7 @@ class Window {
 
   // Hands fingers and keys to Input. In the background it sleeps until something happens.
   void PumpEvents();
-  bool InBackground() const { return inBackground_; }
+  bool InBackground() const { return suspended_ || minimized_; }
 
   // The window was closed, or the program was told to end.
   bool Closed() const { return closed_; }
@@ -56,6 +56,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool inBackground_ = false;
+  bool suspended_ = false;
+  bool minimized_ = false;
   bool closed_ = false;
 };

@@ -51,8 +51,10 @@ void Scheduler::Run(Task& task) {
     Guarded(owner, method.name, [&] { (owner.*method.method)(); });
     return;
   }
-  if (task.routine.Done()) task.routine = (owner.*method.routine)();
-  Guarded(owner, method.name, [&] { task.routine.Resume(); });
+  Guarded(owner, method.name, [&] {
+    if (task.routine.Done()) task.routine = (owner.*method.routine)();
+    task.routine.Resume();
+  });
   if (task.routine.Done()) {
     task.owner = nullptr;
   } else {
