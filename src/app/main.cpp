@@ -11,7 +11,7 @@ namespace {
 
 // Found missing any later, they would flash a window up and fill the log.
 void RequireAssets() {
-  for (const char* name : {"sprites.json", "pictures.bin", "font.json", "font.bin", "figures", "shaders"}) {
+  for (const char* name : {"sprites.json", "pictures.bin", "font.json", "font.bin", "figures", "shaders", "sounds"}) {
     const std::filesystem::path path = Assets::Folder() / name;
     if (!std::filesystem::exists(path)) throw std::runtime_error("the game's assets lack " + path.string());
   }
