@@ -1,5 +1,7 @@
 // Spoken lines: the bubble, the voice and the buttons that answer.
+#include <algorithm>
 #include <glm/common.hpp>
+#include <vector>
 
 #include "actors/npc.h"
 #include "actors/player.h"
@@ -23,6 +25,10 @@ constexpr Vec2 kPadding{0.3f, 0.16f};
 constexpr float kScreenMargin = 0.15f;
 constexpr float kTailInset = 0.5f;
 
+// From a human's feet: the face, and the lowest that a bubble's edge may hang with its tail clear of the name.
+constexpr Rect kFace{{-0.65f, 1}, {0.65f, 2.3f}};
+constexpr float kLowestEdge = 3.15f;
+
 std::string Worded(const std::string& line, const Player& player) {
   const bool male = player.skin && player.skin->gender->male;
   return G::ReplaceAll(G::ReplaceAll(line, "zombies", "ZOMBIES"), "[brogirl]", male ? "bro" : "girl");
@@ -39,6 +45,33 @@ Vec2 FitFrame(const MultiLineText& bubble) {
 Vec2 KeptInView(Vec2 centre, Vec2 half, const Rect& view) {
   const Vec2 reach = glm::max(view.Size() / 2.0f - half - kScreenMargin, Vec2(0));
   return glm::clamp(centre, view.Center() - reach, view.Center() + reach);
+}
+
+// A bubble stays put, so whoever is still running counts where the run ends.
+Vec2 FeetOf(const Human& human) { return human.runningToDest ? human.runDest : Vec2(human.Object().WorldPosition()); }
+
+// The area of all the faces that a bubble would hide.
+float FacesHidden(Vec2 centre, Vec2 half) {
+  float area = 0;
+  for (const Human* human : Human::alives()) {
+    const Vec2 feet = FeetOf(*human);
+    const Vec2 shared = glm::min(centre + half, feet + kFace.max) - glm::max(centre - half, feet + kFace.min);
+    area += std::max(shared.x, 0.0f) * std::max(shared.y, 0.0f);
+  }
+  return area;
+}
+
+// The wanted spot, unless a lower one or one to the side hides less of the listeners. The tail must reach the speaker
+// from each, or it would point at someone else.
+Vec2 BestSpot(Vec2 wanted, Vec2 speaker, Vec2 half, const Rect& view) {
+  const float tailReach = half.x - kTailInset;
+  std::vector<Vec2> spots;
+  for (const float lean : {G::MaxAbs(wanted.x - speaker.x, tailReach), tailReach, -tailReach}) {
+    for (const float y : {wanted.y, speaker.y + kLowestEdge + half.y}) {
+      spots.push_back(KeptInView({speaker.x + lean, y}, half, view));
+    }
+  }
+  return std::ranges::min(spots, {}, [half](Vec2 spot) { return FacesHidden(spot, half); });
 }
 
 }  // namespace
@@ -69,7 +102,7 @@ void Dialog::ShowBubble(const std::string& line) {
   SceneObject& bubble = cust->Object();
   bubble.SetActive(true);
 
-  const Vec3 speaker = (focus ? focus->Object() : game->player->Object()).position;
+  const Vec2 speaker = FeetOf(focus ? *focus : *game->player);
   cust->x0 = G::Lerp(speaker.x, G::MainCameraPosition().x, kPullToCentre);
   cust->y0 = speaker.y + kHeightAboveFeet;
   cust->text = line;
@@ -77,13 +110,9 @@ void Dialog::ShowBubble(const std::string& line) {
   cust->Apply();
 
   const Vec2 half = FitFrame(*cust);
-  const float tailReach = half.x - kTailInset;
-
-  // A short line leans less towards the centre, or its tail would point at someone else.
-  const Vec2 wanted(speaker.x + G::MaxAbs(cust->x0 - speaker.x, tailReach), cust->y0 - kDrop);
-  const Vec2 rest = KeptInView(wanted, half, game->maincam->VisibleArea());
+  const Vec2 rest = BestSpot({cust->x0, cust->y0 - kDrop}, speaker, half, game->maincam->VisibleArea());
   SceneObject& tail = bubble.Child("tail");
-  tail.position.x = G::MaxAbs(speaker.x - rest.x, tailReach);
+  tail.position.x = G::MaxAbs(speaker.x - rest.x, half.x - kTailInset);
   tail.position.y = -half.y;
 
   bubble.position.x = rest.x;

@@ -127,7 +127,8 @@ void Controls::CheckWeapons() {
   if (!game->player) return;
   const int usable = SaveData::instance->NumGunsCanBeEquipped();
   for (int k = 0; k < kButtons; ++k) {
-    if (!shoots[k]) continue;
+    // A button last used for a conversation would come back as that, and a tap on it would skip a step.
+    if (!shoots[k] || shoots[k]->type != kShootRows[k]) continue;
     const G::GunType* gun = game->player->gunStatuses[k].gunType;
     if (gun) shoots[k]->SetGenType(gun);
     shoots[k]->Object().SetActive(gun && k < usable);

@@ -3,6 +3,7 @@
 
 #include "actors/toss_item.h"
 #include "engine/platform/system.h"
+#include "engine/render/sprite_renderer.h"
 #include "missions/human_hud.h"
 #include "missions/mail_link.h"
 #include "missions/missions_fixture.h"
@@ -102,6 +103,28 @@ TEST_F(DialogTest, ALineSuitsThePlayerAndStaysOnScreen) {
   EXPECT_TRUE(Shows("Zombies, girl!\nMore ZOMBIES!"));
   const Vec2 corner = Vec2(dialog.cust->Object().position) + dialog.cust->textField->Extent().max;
   EXPECT_TRUE(Game::instance->maincam->VisibleArea().Contains(corner));
+}
+
+TEST_F(DialogTest, TheBubbleKeepsOffTheFaceOfSomeoneBehindTheSpeaker) {
+  StartIn(kFirstTown);
+  const ::Dialog& dialog =
+      ::Dialog::Start({{.mode = Focus, .L = "Malah", .delay = 0},
+                       {.mode = DialogMode::Dialog, .L = "A line that is long enough to reach him."}});
+  pilot->Run(1);
+
+  const Vec2 face = Vec2(Human::FindByName("Survivor")->Object().position) + Vec2(0, 1.6f);
+  const SceneObject& bubble = dialog.cust->Object();
+  const Vec2 half = bubble.Child("frame").Require<Image>().size / 2.0f;
+  EXPECT_FALSE((Rect{-half, half}.Contains(face - Vec2(bubble.position))));
+}
+
+TEST_F(DialogTest, GivingAWeaponDoesNotBringBackTheContinueButton) {
+  StartIn(kFirstTown);
+  ::Dialog::Start({{.mode = DialogMode::Dialog, .L = "Take this."},
+                   {.mode = GiveGun, .L = "Player", .delay = 1, .gunType = &G::gun_pistol}});
+  Press(G::joyType_continue);
+  ASSERT_TRUE(pilot->RunUntil([] { return ThePlayer().gunType == &G::gun_pistol; }, 0.5f));
+  EXPECT_FALSE(ButtonFor(G::joyType_continue));
 }
 
 TEST_F(DialogTest, TheRideIsOfferedOnlyToWhoeverHasTheFare) {
