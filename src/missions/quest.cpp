@@ -254,6 +254,9 @@ void Quest::StandDown() {
     ally.canbattle = false;
     ally.StopRunning();
   }
+
+  // There the win's first lines are spoken on the spot, and the fight may have left the speaker anywhere.
+  if (type->mode == QuestMode::DefendWall) Staging::MeetAtWall(*game);
 }
 
 void Quest::CreateWinDialog() {

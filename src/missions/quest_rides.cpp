@@ -27,7 +27,7 @@ constexpr float kTimeToPullAway = 3.7f;
 constexpr float kTimeToFirstBreakdown = 10;
 constexpr float kShortestSpell = 12;  // of driving, or of standing broken
 constexpr float kLongestSpell = 17;
-constexpr Vec3 kBlastPosition{1.8f, 1.3f, G::peffDepth};
+constexpr Vec3 kBlastPosition{1.8f, 1.3f, G::peffDepth};  // on the truck
 
 constexpr float kHurriedDistance = 20;
 constexpr float kKilometresPerUnit = 0.05f;
@@ -73,7 +73,8 @@ void Quest::ChangeTruckSide() {
   nextTruckChangeSide = Time::Now() + G::RandomRange(kShortestSpell, kLongestSpell);
   if (truck->side == kDriving) {
     PlaySound(&JxAudio::booms);
-    CreateExplodePeff("peffs/TallExplosionFire", kBlastPosition.x, kBlastPosition.y, kBlastPosition.z, 1, &Object());
+    CreateExplodePeff("peffs/TallExplosionFire", kBlastPosition.x, kBlastPosition.y, kBlastPosition.z, 1,
+                      &truck->Object());
     StopSound(truckEngine);
   } else if (truck->side == kBroken) {
     TruckStart();

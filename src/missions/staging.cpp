@@ -2,6 +2,7 @@
 #include "missions/staging.h"
 
 #include "actors/npc.h"
+#include "actors/player.h"
 #include "actors/scooter.h"
 #include "shell/game.h"
 #include "toolkit/g.h"
@@ -54,6 +55,17 @@ void BringInHumansWall(Game& game) {
   for (std::size_t i = 0; i < humans.size(); ++i) {
     RunIn(*humans[i], {game.screen_x0() + kFromLeftEdge, ys[i]}, kWallRunUp);
   }
+}
+
+void MeetAtWall(const Game& game) {
+  constexpr float kBack = 1;  // from the left edge
+  constexpr float kFront = 4.6f;
+
+  NPC* ally = NPC::all.First();
+  if (!ally) return;
+  const Vec3 player = game.player->Object().position;
+  const bool playerIsAtTheFront = player.x - game.screen_x0() > (kBack + kFront) / 2;
+  ally->RunTo({game.screen_x0() + (playerIsAtTheFront ? kBack : kFront), player.y});
 }
 
 void BringInPlayerToCenter(Human& player) { RunIn(player, {G::MainCameraPosition().x, -2}, RunUp()); }

@@ -16,6 +16,9 @@ void BringInHumans();
 // They run in from the left, to a column behind the wall.
 void BringInHumansWall(Game& game);
 
+// The first character runs level with the player, to whichever end of the room behind the wall is free.
+void MeetAtWall(const Game& game);
+
 void BringInPlayerToCenter(Human& player);
 void CenterPlayer(Human& player);
 

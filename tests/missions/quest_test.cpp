@@ -220,6 +220,18 @@ TEST_F(QuestTest, TheTruckStartsBreaksDownAndStartsAgain) {
   EXPECT_TRUE(pilot->RunUntil([&] { return quest.truck->side == -1; }, 5.2f));
 }
 
+TEST_F(QuestTest, AtAWallTheAllySpeaksFromWellInsideTheView) {
+  StartIn(kFirstTown, Arm);
+  BeginMission(G::quest4);
+  Human& lewis = *Human::FindByName("Lewis");
+  const float edge = Game::instance->screen_x0();
+  lewis.MoveTo({edge, ThePlayer().Object().position.y, 0});
+  Quest::instance->Win();
+  ASSERT_TRUE(pilot->RunUntil([] { return ButtonFor(G::joyType_continue); }, 10));
+  EXPECT_GT(lewis.Object().position.x, edge + 0.8f);
+  EXPECT_GT(lewis.Dist2D(ThePlayer()), 1.2f);
+}
+
 TEST_F(QuestTest, AFastRunnerStillGetsToAnswerTheWinScriptInTown) {
   StartIn(kFirstTown, [](SaveData& save) { save.SavedPerk(&G::perk_runspeed)->lvl = G::perk_runspeed.maxrank; });
   BeginMission(G::quest3);
