@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "definitions/hats.h"
 #include "definitions/loot.h"
 #include "definitions/perks.h"
@@ -25,6 +27,9 @@ constexpr float kSlideTo = 1.4f;
 constexpr float kSlideTime = 0.7f;
 constexpr float kLabelDepth = -250;
 
+// In widths of the backdrop. A taller picture would reach into the label.
+constexpr float kTallestPicture = 1.05f;
+
 struct Pose {
   float size;  // in widths of the backdrop
   float angle;
@@ -34,7 +39,7 @@ Pose PoseOf(const G::GenType* loot) {
   if (dynamic_cast<const G::SkinType*>(loot)) return {0.8f, 0};
   if (dynamic_cast<const G::HatType*>(loot)) return {1, 10};
   if (dynamic_cast<const G::PerkType*>(loot)) return {0.7f, 0};
-  if (loot == &G::gen_lootbox) return {0.85f / loot->scaleForButton, 0};  // whose own scale would make a speck of it
+  if (loot == &G::gen_lootbox) return {0.7f / loot->scaleForButton, 0};  // whose own scale would make a speck of it
   return {1.6f, 20};
 }
 
@@ -69,8 +74,11 @@ void RewardButton::CreateIcon() {
   icon = &CreateSpriteAsChildObject(lootType->sprite).Require<SpriteRenderer>();
   icon->Object().name = "RewardButton icon";
   icon->color = lootType->tint;
+  if (!icon->sprite) return;
   const Pose pose = PoseOf(lootType);
-  FitPicture(*icon, pose.size * lootType->scaleForButton * SpanOf(*button), pose.angle, {0, 0, -1});
+  const float size =
+      std::min(pose.size * lootType->scaleForButton, kTallestPicture * SpanOf(*icon) / icon->sprite->Size().y);
+  FitPicture(*icon, size * SpanOf(*button), pose.angle, {0, 0, -1});
 }
 
 void RewardButton::Fly() {

@@ -1,4 +1,5 @@
 // The heads-up display and the currencies.
+#include "engine/render/sprite_renderer.h"
 #include "missions/human_hud.h"
 #include "missions/human_hud_currency.h"
 #include "missions/human_hud_parts.h"
@@ -56,6 +57,15 @@ TEST_F(HudTest, AWeaponsIconIsMadeOnceAndKeepsItsSizeThroughQuickSwaps) {
   }
   pilot->Run(1);
   EXPECT_EQ(uzi.scale, scale);
+}
+
+TEST_F(HudTest, ASingleHeartShowsOneOfItsTwoPictures) {
+  StartIn(kFirstTown);
+  HumanHudHeart& heart = SceneObject::Create().Add<HumanHudHeart>();
+  heart.Empty();
+  EXPECT_TRUE(heart.empty->sprite && heart.empty->IsRunning() && !heart.full->IsRunning());
+  heart.Full();
+  EXPECT_TRUE(heart.full->sprite && heart.full->IsRunning() && !heart.empty->IsRunning());
 }
 
 TEST_F(HudTest, StarsShowOnlyWhereUpgradesAreUnrestricted) {
