@@ -8,6 +8,7 @@
 #include "definitions/quests.h"
 #include "definitions/save_data.h"
 #include "definitions/zones.h"
+#include "missions/inventory.h"
 #include "missions/quest.h"
 #include "shell/game.h"
 #include "toolkit/black_fade.h"
@@ -42,7 +43,8 @@ void NPC::OnFrame() {
   Human::OnFrame();
   player = game->player;
   if (nameText) {
-    nameText->color = Color::White(1 - BlackFade::MaxAlpha());
+    // Among the inventory's buttons even a dimmed name reads as one of their labels.
+    nameText->color = Color::White(Inventory::instance ? 0 : 1 - BlackFade::MaxAlpha());
     nameText->Apply();
   }
   if (!IsAlive() || !player) return;

@@ -52,19 +52,12 @@ Topic TopicOf(const G::NPCType* who) {
   return {};
 }
 
-void OpenInventory(Inventory::Display display) {
-  if (Inventory::instance) return;
-  auto& inventory = SceneObject::Create().Add<Inventory>();
-  inventory.display = display;
-  inventory.ShowMainOptions();
-}
-
 // Each of the laboratory's staff keeps one menu.
 void OpenMenuOf(const G::NPCType* who) {
-  if (who == &G::npc_labguy1) OpenInventory(Inventory::Display::Weapons);
+  if (who == &G::npc_labguy1) Inventory::Open(Inventory::Display::Weapons);
   if (who == &G::npc_labguy2 && !Perks::instance) Instantiate("prefabs/perks");
   if (who == &G::npc_labguy3 && !Missions::instance) Instantiate("prefabs/missions");
-  if (who == &G::npc_labguy4) OpenInventory(Inventory::Display::Costumes);
+  if (who == &G::npc_labguy4) Inventory::Open(Inventory::Display::Costumes);
 }
 
 const AudioClip* Utter(const G::Gender& voice, const JxAudio::VoiceBank& male, const JxAudio::VoiceBank& female) {

@@ -158,5 +158,5 @@ void Player::PlayFootsteps() {
 void Player::OpenInventory() {
   Spasm();
   HandAlert::DestroyAll();
-  SceneObject::Create().Add<Inventory>().ShowMainOptions();
+  Inventory::Open(Inventory::Display::All);
 }

@@ -7,6 +7,7 @@
 #include "definitions/constants.h"
 #include "definitions/save_data.h"
 #include "engine/core/log.h"
+#include "missions/human_hud.h"
 #include "missions/icon_amount.h"
 #include "missions/inventory_button.h"
 #include "missions/menu_parts.h"
@@ -31,6 +32,13 @@ void ShowStarsText(const Game& game, bool show) {
 
 }  // namespace
 
+void Inventory::Open(Display display) {
+  if (instance) return;
+  auto& inventory = SceneObject::Create().Add<Inventory>();
+  inventory.display = display;
+  inventory.ShowMainOptions();
+}
+
 void Inventory::OnCreate() {
   Comp::OnCreate();
   instance = this;
@@ -54,7 +62,10 @@ void Inventory::OnFirstFrame() {
   fade = &BlackFade::Create(kScreenDepth);
   Controls::instance->Hide();
 
-  // Whoever opened it. Anywhere else the player might stand under a button, and a tap on the player goes back.
+  // A long row of bullets would run through the top of the ring.
+  HumanHud::instance->GoAway();
+
+  // A tap on the player goes back, so the player must stand inside the ring and under none of its buttons.
   const float parentX = player->Object().WorldPosition().x - player->Object().position.x;
   player->RunTo({game->maincam->Object().position.x - parentX, kPlayerY});
 }
@@ -68,6 +79,7 @@ void Inventory::OnDestroyNow() {
   Clear();
   instance = nullptr;
   Controls::instance->AsWeapons();
+  HumanHud::instance->ComeBack();
   for (Comp* part : std::initializer_list<Comp*>{label1, label2, stars, amount1, amount2}) G::SafeDestroyObject(part);
   ShowStarsText(*game, true);
 }

@@ -19,13 +19,15 @@ struct HatType;
 struct SkinType;
 }  // namespace G
 
-// To open it: add one to a new object, set `display`, and call ShowMainOptions.
 class Inventory : public Comp {
  public:
   enum class Menu { Main, Skins, Weapons, Hats, WeaponsCategories };
   enum class Display { All, Weapons, Costumes };
 
   static inline Ref<Inventory> instance;
+
+  // Shows the first screen, unless an inventory is open already.
+  static void Open(Display display);
 
   Display display = Display::All;
   std::stack<Menu> menus;

@@ -67,8 +67,9 @@ InventoryButton& Inventory::CreateSlotButton(int slot) {
 void Inventory::ShowSkins() {
   PlaySound(&JxAudio::inventory2);
   ClearScreen();
-  for (const G::SkinType* skin : G::skins)
+  for (const G::SkinType* skin : G::skins) {
     CreateOption({.skin = skin}).SetLocked(!SaveData::instance->IsUnlocked(skin));
+  }
   ShowRing(Menu::Skins, kSkinsRadius);
   CheckSkin();
 }

@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "shell/controls.h"
 #include "shell/game.h"
+#include "toolkit/alert.h"
 #include "toolkit/buttons.h"
 #include "toolkit/layers.h"
 #include "toolkit/multi_line_text.h"
@@ -82,6 +83,7 @@ void SparkleAtPip(const SpriteArray& row, int index, float scale) {
 
 void EnterFullScreenMenu(Game& game) {
   game.HideCommon();
+  Alert::instanceBottom->Fade();
   Controls::instance->ToggleCommon(false);
   game.noeffects_arcade2->SetEnabled(true);
 }

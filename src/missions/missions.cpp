@@ -15,7 +15,6 @@
 #include "missions/stage_button.h"
 #include "shell/controls.h"
 #include "shell/game.h"
-#include "toolkit/alert.h"
 #include "toolkit/black_fade.h"
 #include "toolkit/buttons.h"
 #include "toolkit/g.h"
@@ -94,7 +93,6 @@ void Missions::CreateSpeaker() {
 
 void Missions::OnFirstFrame() {
   PlaySound(&JxAudio::perk_open);
-  Alert::instanceBottom->Fade();
   for (const Ref<StageButton>& stage : stages) stage->CheckLock();
 }
 

@@ -147,6 +147,9 @@ void Perks::OnTapOption(Comp& button) {
   RecordOf(PerkOn(*currmask)).lvl += up ? 1 : -1;
   Check();
   if (up) stars->SpasmLastFilled();
+
+  // The game may be quit with the board still open.
+  game->SaveGame(/*instant=*/false, /*announce=*/false);
 }
 
 void Perks::TapClose(Tapper& /*tapper*/) {

@@ -86,6 +86,7 @@ void Game::SetupZone(const G::Zone& town) {
   zone = &town;
   SetBackground(town.bg);
   if (town.dream) CreateFog();
+  if (town.lab) StopRain();  // it is indoors
   hudcurr->Check();
   player->RefillLife();
 

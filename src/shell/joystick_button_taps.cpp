@@ -8,14 +8,6 @@
 #include "shell/game.h"
 #include "toolkit/jx_audio.h"
 
-namespace {
-
-void AdvanceBriefing() {
-  if (!Missions::instance->NextProcSpeech()) Missions::instance->Proceed();
-}
-
-}  // namespace
-
 const MethodTable& JoystickButton::Methods() const {
   static const MethodTable table(Comp::Methods(), {{"tapShoot", &JoystickButton::tapShoot},
                                                    {"tapTalk", &JoystickButton::tapTalk},
@@ -41,7 +33,7 @@ void JoystickButton::tapTalk() {
 void JoystickButton::tapContinue() {
   JxAudio::instance->Play(JxAudio::instance->type);
   if (Missions::instance) {
-    AdvanceBriefing();
+    Missions::instance->Continue();
   } else if (Popup::instance) {
     Popup::instance->Close();
   } else if (Dialog::instance) {
@@ -52,7 +44,7 @@ void JoystickButton::tapContinue() {
 void JoystickButton::tapAccept() {
   JxAudio::instance->Play(JxAudio::instance->popupaccept1);
   if (Missions::instance) {
-    AdvanceBriefing();
+    Missions::instance->Continue();
   } else if (Dialog::instance && Dialog::instance->OnAccept()) {
     return;
   } else if (Popup::instance) {

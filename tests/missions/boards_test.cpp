@@ -1,12 +1,15 @@
-// The two full-screen menus of the laboratory: the mission map and the perks board.
+// The full-screen menus: the maps and the perks board.
+#include "missions/battle_map.h"
 #include "missions/icon_amount.h"
 #include "missions/inventory_button.h"
 #include "missions/missions.h"
 #include "missions/missions_fixture.h"
 #include "missions/perks.h"
 #include "missions/stage_button.h"
+#include "toolkit/black_fade.h"
 #include "toolkit/buttons.h"
 #include "toolkit/sprite_array.h"
+#include "toolkit/upcalls.h"
 
 namespace {
 
@@ -116,12 +119,29 @@ TEST_F(BoardsTest, PointsMoveBetweenPerksTakeEffectAtOnceAndSurviveAQuit) {
   EXPECT_FALSE(perks.b_upgrade->IsRunning());
   EXPECT_EQ(perks.rounds[kSprint]->digits->text, "1");
   EXPECT_GT(ThePlayer().runSpeedBoost2, 0);
+  EXPECT_EQ(OnDisk().perks[G::perk_runspeed.index].lvl, 1) << "with the board still open";
 
   pilot->Tap(perks.closebutton->Object());
   EXPECT_TRUE(FreeInTown());
   pilot.reset();
-  EXPECT_EQ(OnDisk().perks[G::perk_runspeed.index].lvl, 1);
   EXPECT_EQ(OnDisk().perks[G::perk_life.index].lvl, 1);
+}
+
+TEST_F(BoardsTest, ABattleMapDimsTheWorldAndItsNodesWobbleWhenTapped) {
+  StartIn(kFirstTown);
+  const BattleMap& map = SceneObject::Create().Add<BattleMap>();
+  SceneObject& node = SceneObject::Create();
+  node.Add<CircleCollider>().trigger = true;
+  node.Add<BattleMapNode>();
+  node.SetParent(&map.Object(), Keep::Local);
+  node.position.y = 3;
+  pilot->Run(1);
+  EXPECT_GT(BlackFade::MaxAlpha(), 0.5f);
+  EXPECT_NEAR(map.Object().position.x, G::MainCameraPosition().x, 0.1f);
+
+  pilot->Tap(node);
+  pilot->Step(3);
+  EXPECT_NE(node.scale, Vec3(1, 1, 1));
 }
 
 }  // namespace
