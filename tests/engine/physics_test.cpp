@@ -72,6 +72,7 @@ TEST_F(PhysicsTest, AnOverlapSurvivesTurningRoundAndEndsWithTheBody) {
   auto& counter = Place<BoxCollider>({}, true).Object().Add<ContactCounter>();
   auto& walker = Place<BoxCollider>({0.2f, 0, 0}, true);
   walker.offset = {0.1f, 0};
+  walker.reportsStay = true;
   RigidBody& body = Launch(walker, {});
   for (const float scale : {1.0f, -1.0f, 0.0f, 1.0f}) {
     walker.Object().scale.x = scale;

@@ -49,13 +49,15 @@ void Collider::Ignore(Collider& other) {
 }
 
 bool Collider::Ignores(const Collider& other) const {
-  return (trigger && group != 0 && group == other.group) || std::ranges::count(ignored_, &other, &Ref<Collider>::Get) > 0;
+  return std::ranges::count(ignored_, &other, &Ref<Collider>::Get) > 0 ||
+         std::ranges::count(other.ignored_, this, &Ref<Collider>::Get) > 0;
 }
 
 void Collider::Load(Fields& fields) {
   fields.Read("offset", offset);
   fields.Read("trigger", trigger);
   fields.Read("group", group);
+  fields.Read("reportsStay", reportsStay);
 }
 
 void Collider::OnCreate() {

@@ -36,6 +36,9 @@ class Collider : public Component {
   // A trigger never meets a collider of its own group, unless that is 0. It spares a crowd its overlaps.
   int group = 0;
 
+  // Whether its contacts are reported at every step that they last, besides at their beginning and their end.
+  bool reportsStay = false;
+
   // As it lies in the world right now.
   ColliderShape Shape() const;
 
@@ -49,20 +52,23 @@ class Collider : public Component {
   // The two never meet again.
   void Ignore(Collider& other);
 
-  // Fields: "offset", "trigger", "group".
+  // Fields: "offset", "trigger", "group", "reportsStay".
   void Load(Fields& fields) override;
   void OnCreate() override;
   void OnDisabled() override;
 
  private:
+  friend class Overlaps;
   friend class PhysicsWorld;
   friend class RigidBody;
 
   // About the object's own origin.
   virtual ColliderShape Scaled(Vec2 scale) const = 0;
 
+  // Whichever of the two asked for it.
   bool Ignores(const Collider& other) const;
 
+  std::size_t serial_ = 0;  // order of creation
   Ref<RigidBody> body_;
   std::vector<Ref<Collider>> ignored_;
   b2Fixture* fixture_ = nullptr;

@@ -18,6 +18,10 @@ constexpr int kPositionIterations = 2;
 
 Collider& ColliderOf(b2Fixture* fixture) { return *std::bit_cast<Collider*>(fixture->GetUserData().pointer); }
 
+ColliderPair PairOf(b2Contact& contact) {
+  return {&ColliderOf(contact.GetFixtureA()), &ColliderOf(contact.GetFixtureB())};
+}
+
 b2BodyType TwinType(BodyType type) {
   return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
 }
@@ -35,6 +39,11 @@ PhysicsWorld::PhysicsWorld() : world_({0, kGravity}) {
   world_.SetContinuousPhysics(false);
   world_.SetContactListener(this);
   world_.SetContactFilter(this);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  collider.serial_ = collidersMade_++;
+  colliders_.Add(&collider);
 }
 
 void PhysicsWorld::Release(RigidBody& body) {
@@ -58,6 +67,7 @@ void PhysicsWorld::Step() {
   for (Collider& collider : colliders_) Push(collider);
   world_.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
   for (RigidBody& body : bodies_) Pull(body);
+  NoteContacts();
   ReportContacts();
 }
 
@@ -88,7 +98,7 @@ void PhysicsWorld::Push(RigidBody& body) {
 
 void PhysicsWorld::Push(Collider& collider) {
   const RigidBody* body = collider.body_;
-  if (!collider.IsRunning() || (body && !body->body_)) return;
+  if (collider.trigger || !collider.IsRunning() || (body && !body->body_)) return Release(collider);
 
   const SceneObject& object = collider.Object();
   const ColliderShape shape = collider.Scaled(Vec2(object.WorldScale()));
@@ -107,7 +117,6 @@ void PhysicsWorld::Push(Collider& collider) {
     Place(*collider.fixture_->GetBody(), object);
   }
   collider.fitted_ = shape;
-  collider.fixture_->SetSensor(collider.trigger);
 }
 
 void PhysicsWorld::Pull(RigidBody& body) {
@@ -120,26 +129,42 @@ void PhysicsWorld::Pull(RigidBody& body) {
   body.velocity = FromBox2d(body.body_->GetLinearVelocity());
 }
 
-bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return !ColliderOf(a).Ignores(ColliderOf(b)) && !ColliderOf(b).Ignores(ColliderOf(a));
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) { return !ColliderOf(a).Ignores(ColliderOf(b)); }
+
+void PhysicsWorld::BeginContact(b2Contact* contact) { NoteBegin(PairOf(*contact)); }
+
+void PhysicsWorld::EndContact(b2Contact* contact) { NoteEnd(PairOf(*contact)); }
+
+void PhysicsWorld::NoteBegin(const ColliderPair& pair) {
+  contacts_.push_back({"OnContactBegin", &Behaviour::OnContactBegin, pair});
 }
 
-void PhysicsWorld::BeginContact(b2Contact* contact) { Note("OnContactBegin", &Behaviour::OnContactBegin, *contact); }
+void PhysicsWorld::NoteStay(const ColliderPair& pair) {
+  if (!pair.first->reportsStay && !pair.second->reportsStay) return;
+  contacts_.push_back({"OnContactStay", &Behaviour::OnContactStay, pair});
+}
 
-void PhysicsWorld::EndContact(b2Contact* contact) { Note("OnContactEnd", &Behaviour::OnContactEnd, *contact); }
+void PhysicsWorld::NoteEnd(const ColliderPair& pair) {
+  contacts_.push_back({"OnContactEnd", &Behaviour::OnContactEnd, pair});
+}
 
-void PhysicsWorld::Note(const char* hookName, void (Behaviour::*hook)(Collider&), b2Contact& contact) {
-  contacts_.push_back({hookName, hook, &ColliderOf(contact.GetFixtureA()), &ColliderOf(contact.GetFixtureB())});
+// Box2D has already told of the solid contacts that began or ended.
+void PhysicsWorld::NoteContacts() {
+  overlaps_.Update(colliders_);
+  for (const ColliderPair& pair : overlaps_.Ended()) NoteEnd(pair);
+  for (const ColliderPair& pair : overlaps_.Begun()) NoteBegin(pair);
+  for (const ColliderPair& pair : overlaps_.Current()) NoteStay(pair);
+  for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
+    if (contact->IsTouching()) NoteStay(PairOf(*contact));
+  }
 }
 
 void PhysicsWorld::ReportContacts() {
-  for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
-    if (contact->IsTouching()) Note("OnContactStay", &Behaviour::OnContactStay, *contact);
-  }
   // A hook that switches a collider off ends its contacts, which adds to the list.
   for (std::size_t next = 0; next < contacts_.size(); ++next) {
     const Contact contact = contacts_[next];
-    if (!contact.a || !contact.b) continue;
+    const auto& [a, b] = contact.pair;
+    if (!a || !b) continue;
     const auto tell = [&contact](const Collider& own, Collider& other) {
       const std::vector<Behaviour*>& behaviours = own.Object().Behaviours();
       for (std::size_t i = 0, count = behaviours.size(); i < count; ++i) {
@@ -147,8 +172,8 @@ void PhysicsWorld::ReportContacts() {
         if (behaviour.IsRunning()) Guarded(behaviour, contact.hookName, [&] { (behaviour.*contact.hook)(other); });
       }
     };
-    tell(*contact.a, *contact.b);
-    tell(*contact.b, *contact.a);
+    tell(*a, *b);
+    tell(*b, *a);
   }
   contacts_.clear();
 }

@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/overlaps.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/registry.h"
 
-// The components are the truth. Their Box2D twins are made, and brought up to date, at the start of each step.
+// The components are the truth. Bodies and solid colliders have twins in Box2D, which are made, and brought up to date,
+// at the start of each step.
 class PhysicsWorld final : private b2ContactListener, private b2ContactFilter {
  public:
   PhysicsWorld();
 
   void Add(RigidBody& body) { bodies_.Add(&body); }
-  void Add(Collider& collider) { colliders_.Add(&collider); }
+  void Add(Collider& collider);
 
   // Drop the twin, if there is one.
   void Release(RigidBody& body);
@@ -30,8 +32,7 @@ class PhysicsWorld final : private b2ContactListener, private b2ContactFilter {
   struct Contact {
     const char* hookName;
     void (Behaviour::*hook)(Collider&);
-    Ref<Collider> a;
-    Ref<Collider> b;
+    ColliderPair pair;
   };
 
   void BeginContact(b2Contact* contact) override;
@@ -42,11 +43,16 @@ class PhysicsWorld final : private b2ContactListener, private b2ContactFilter {
   void Push(RigidBody& body);
   void Push(Collider& collider);
   static void Pull(RigidBody& body);
-  void Note(const char* hookName, void (Behaviour::*hook)(Collider&), b2Contact& contact);
+  void NoteBegin(const ColliderPair& pair);
+  void NoteStay(const ColliderPair& pair);
+  void NoteEnd(const ColliderPair& pair);
+  void NoteContacts();
   void ReportContacts();
 
   b2World world_;
   Registry<RigidBody> bodies_;
   Registry<Collider> colliders_;
+  std::size_t collidersMade_ = 0;
+  Overlaps overlaps_;
   std::vector<Contact> contacts_;
 };

@@ -18,6 +18,7 @@ class Behaviour : public Component {
   virtual void OnPhysicsStep() {}
 
   // A collider of this object meets, stays on or leaves another one, solid or trigger. They follow the physics step.
+  // Staying is only told where one of the two has `reportsStay`.
   virtual void OnContactBegin(Collider& /*other*/) {}
   virtual void OnContactStay(Collider& /*other*/) {}
   virtual void OnContactEnd(Collider& /*other*/) {}
