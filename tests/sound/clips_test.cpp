@@ -96,14 +96,14 @@ TEST(Clips, LoopsJoinWithoutAClickOrAGap) {
 using Mix = GameTest;
 
 TEST_F(Mix, AFightIsLoudButDoesNotClip) {
-  constexpr float kFightSeconds = 30;
+  constexpr float kFightSeconds = 60;
   Bot bot({.engine = {.audio = AudioOutput::Loopback},
            .dataFolder = data.Path(),
            .settings = {"customsave=true", "godmode=true"}});
   bot.PlayUntilFree();
   Game& game = *Game::instance;
-  game.currQuestType = &G::quest9;
-  game.nextbg = G::quest9.bg;
+  game.currQuestType = &G::quest5b;
+  game.nextbg = G::quest5b.bg;
   game.BeginQuest();
   bot.PlayUntilFight();
 

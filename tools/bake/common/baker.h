@@ -24,6 +24,18 @@ int RunBaker(int argc, char** argv, const std::function<void(const fs::path& ass
 // Runs `work`, and blames `file` for whatever it throws that is not yet blamed on one.
 void Blaming(const fs::path& file, const std::function<void()>& work);
 
+// Runs `work`, and puts "place: " before the reason of whatever it throws.
+template <class Work>
+auto Within(const std::string& place, Work&& work) {
+  try {
+    return work();
+  } catch (const AssetError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(place + ": " + failure.what());
+  }
+}
+
 // Runs job(0) to job(count - 1) on all cores, and throws the first failure.
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& job);
 

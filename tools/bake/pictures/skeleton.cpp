@@ -48,11 +48,7 @@ void AllowKeys(const Json& object, const Names& keys) {
 void ForEach(const Json& owner, const char* map, const std::function<void(const std::string&, const Json&)>& visit) {
   if (!owner.contains(map)) return;
   for (const auto& item : owner[map].items()) {
-    try {
-      visit(item.key(), item.value());
-    } catch (const std::exception& failure) {
-      throw std::runtime_error(fmt::format("{}.{}: {}", map, item.key(), failure.what()));
-    }
+    Within(fmt::format("{}.{}", map, item.key()), [&] { visit(item.key(), item.value()); });
   }
 }
 

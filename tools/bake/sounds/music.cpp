@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "bake/common/baker.h"
 #include "bake/sounds/filters.h"
 #include "bake/sounds/mastering.h"
 #include "bake/sounds/sampler.h"
-#include "bake/sounds/settings.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 
 #include <map>
 
-#include "bake/sounds/settings.h"
-
 namespace {
 
 using Book = std::map<std::string, Recipe>;
@@ -51,7 +49,7 @@ std::vector<Recipe> ReadRecipes(const fs::path& folder) {
   std::vector<Recipe> recipes;
   for (const auto& [name, written] : book) {
     Recipe recipe = written;
-    Blaming(recipe.file, [&] { recipe.sound = Within(recipe.name, [&] { return Resolve(book, recipe.sound, 0); }); });
+    Blaming(recipe.file, [&] { Within(recipe.name, [&] { recipe.sound = Resolve(book, recipe.sound, 0); }); });
     if (!name.starts_with("base/")) recipes.push_back(std::move(recipe));
   }
   return recipes;

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <utility>
 
-#include "bake/sounds/settings.h"
+#include "bake/common/baker.h"
 
 namespace {
 

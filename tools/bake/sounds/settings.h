@@ -37,15 +37,3 @@ class Settings {
   const Json& json_;
   std::set<std::string> read_;
 };
-
-// Runs `work`, and puts "place: " before the reason of whatever it throws.
-template <class Work>
-auto Within(const std::string& place, Work&& work) {
-  try {
-    return work();
-  } catch (const AssetError&) {
-    throw;
-  } catch (const std::exception& failure) {
-    throw std::runtime_error(place + ": " + failure.what());
-  }
-}
