@@ -27,6 +27,6 @@ float Streaks(vec2 p, float lanes, float speed, float dropsInHeight) {
 void main() {
   vec2 p = vec2(uv.x * _Aspect - uv.y * kSlant + 1.0, uv.y);
   float water = 0.6 * Streaks(p, 55.0, 2.3, 1.7) + 0.35 * Streaks(p, 95.0, 1.5, 3.1);
-  float gloom = 0.24 * _Intensity * (1.0 - water);
+  float gloom = 0.14 * _Intensity * (1.0 - water);
   color = vec4(kGloom * gloom + kWater * water, gloom + water);
 }
