@@ -2,6 +2,7 @@
 #include "engine/nrbf/graph.h"
 
 #include <algorithm>
+#include <random>
 
 namespace nrbf {
 
@@ -17,6 +18,11 @@ Value Object::MemberNamed(std::string_view name) const {
   if (!type) return {};
   const auto member = type->positions.find(name);
   return member != type->positions.end() ? At(member->second) : Value();
+}
+
+std::size_t IdHash::operator()(ObjectId id) const noexcept {
+  static const uint64_t factor = std::mt19937_64(std::random_device()())() | 1;
+  return static_cast<uint64_t>(id) * factor >> 32;
 }
 
 const Object* Graph::Follow(const Value& value) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -54,10 +55,15 @@ struct Object {
   Value MemberNamed(std::string_view name) const;
 };
 
+// Differs from run to run, so that no stream can be made whose ids all collide.
+struct IdHash {
+  std::size_t operator()(ObjectId id) const noexcept;
+};
+
 // Every reference in it leads to an object.
 struct Graph {
   ObjectId rootId = 0;
-  std::map<ObjectId, Object> objects;
+  std::unordered_map<ObjectId, Object, IdHash> objects;
 
   const Object& Root() const { return objects.at(rootId); }
   // Null for a value that is no reference.

@@ -189,6 +189,9 @@ class Reader {
   void Add(ObjectId id, Object object, std::optional<Primitive> bareElements = {}) {
     const auto [place, isNew] = graph_.objects.emplace(id, std::move(object));
     if (!isNew) throw FormatError("two objects share an id");
+    // Room for a small record at once. A greater length is only the stream's word, so far.
+    constexpr int64_t kSmallRecord = 3;
+    place->second.entries.reserve(std::min(place->second.length, kSmallRecord));
     if (!open_.empty()) Store(Reference{id});
     open_.push_back({&place->second, bareElements});
   }
