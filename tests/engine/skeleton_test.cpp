@@ -70,6 +70,16 @@ TEST_F(SkeletonTest, AReplacedAnimationStillFiresButAClearedOneDoesNot) {
   EXPECT_THAT(events, ElementsAre("middle"));
 }
 
+TEST_F(SkeletonTest, ALowerTrackHasASlotOnlyOnceTheHigherOneLetsGo) {
+  crane.Play(0, "raise", false);
+  crane.Play(1, "sag", true);
+  RunFor(0.8f);
+  EXPECT_EQ(crane.Piece("jib"), "jib");
+  crane.ClearTrack(1);
+  RunFor(0.1f);
+  EXPECT_EQ(crane.Piece("jib"), "flag");
+}
+
 TEST_F(SkeletonTest, AWrongNameIsAnErrorThatChangesNothing) {
   crane.Play(0, "sag", true);
   crane.Play(0, "dance", true)->timeScale = 2;
@@ -97,6 +107,10 @@ TEST_F(SkeletonTest, SlotsShowTheirSkinTintedWithRoomForASpriteBetweenThem) {
   EXPECT_EQ(At(-1.5f, 2), "00ff33");
   EXPECT_EQ(At(-0.8f, 2), kBlack);
   EXPECT_LT(glm::length(Sprite::Find("flag")->bounds.Center()), 1e-4);
+
+  crane.SetPiece("mast", "");
+  Shoot();
+  EXPECT_EQ(At(-1.5f, 2), kBlack) << "the jib's slot is on the mast's";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ Figure ReadFigure(const std::string& name) {
   const Json baked = Json::parse(std::ifstream(Assets::Folder() / "figures" / (name + ".json")));
   Figure figure{name};
   for (const Json& row : baked.at("bones")) figure.joints.push_back({row[0], row[1], PairAt(row, 2), row[4]});
-  for (const Json& row : baked.at("slots")) figure.slots.push_back({row[0], row[1], row[2]});
+  for (const Json& row : baked.at("slots")) figure.slots.push_back({row[0], row[1], row[2], row[3]});
   for (const Json& piece : baked.at("pieces")) figure.pieces.push_back({piece});
   for (const Json& clip : baked.at("animations")) figure.clips.push_back(ReadClip(clip));
   ReadSkins(baked.at("skins"), figure);

@@ -42,6 +42,7 @@ struct Figure {
     std::string name;
     int bone = 0;
     int piece = kNone;
+    int on = kNone;  // a slot without which this one is not drawn
   };
 
   struct Piece {

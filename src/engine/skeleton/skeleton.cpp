@@ -19,8 +19,8 @@ const Figure kNoFigure;
 }  // namespace
 
 Affine Bone::OwnMotion() const {
-  Affine motion = Affine::From(Vec3(0), rotation, Vec3(scale, 1));
-  motion.origin = Vec3(joint_ + shift - motion.Direction(joint_), 0);
+  Affine motion = Affine::From(Vec3(0), stanceRotation + rotation, Vec3(scale, 1));
+  motion.origin = Vec3(joint_ + stanceShift + shift - motion.Direction(joint_), 0);
   return motion;
 }
 
@@ -191,7 +191,8 @@ void Skeleton::Draw(DrawList& list) const {
   }
   for (std::size_t slot = 0; slot < pieces_.size(); ++slot) {
     const TiledPicture* picture = pieces_[slot] == kNone ? nullptr : (*skin_)[pieces_[slot]];
-    if (!picture) continue;
+    const int base = figure_->slots[slot].on;
+    if (!picture || (base != kNone && pieces_[base] == kNone)) continue;
     list.SetDepth(frame.origin.z + zSpacing * static_cast<float>(slot) * frame.zScale);
     list.Add({*picture, frames[figure_->slots[slot].bone], color, addColor});
   }

@@ -23,6 +23,10 @@ struct Bone {
   Vec2 shift;
   Vec2 scale{1, 1};
 
+  // A stance that lasts until it is changed, added to whatever the animations do.
+  float stanceRotation = 0;
+  Vec2 stanceShift;
+
   // Where its joint is and where it points, within the skeleton's object. An upright bone points at 90 degrees.
   Vec2 FigurePosition() const;
   float FigureAngle() const;

@@ -30,9 +30,10 @@ void NoteEvents(const Figure::Clip& clip, float from, float to, std::vector<std:
   }
 }
 
-void SwapPieces(const Figure::Clip& clip, float from, float to, std::vector<int>& pieces) {
+// Every key so far is applied again, so that a lower track cannot take a slot from a higher one.
+void SwapPieces(const Figure::Clip& clip, float to, std::vector<int>& pieces) {
   for (const Figure::Swap& swap : clip.swaps) {
-    if (swap.time >= from && swap.time < to) pieces[swap.slot] = swap.piece;
+    if (swap.time < to) pieces[swap.slot] = swap.piece;
   }
 }
 
@@ -94,7 +95,7 @@ void Track::Advance(float delta, const Output& output) {
   if (!queue_.empty()) Current()->loop = false;
   Run(*Current(), delta, [&](float from, float to) {
     NoteEvents(*current_.clip, from, to, output.events);
-    SwapPieces(*current_.clip, from, to, output.pieces);
+    SwapPieces(*current_.clip, to, output.pieces);
   });
   if (queue_.empty() || !Current()->Finished()) return;
   Replace(std::move(queue_.front()));
@@ -103,7 +104,7 @@ void Track::Advance(float delta, const Output& output) {
 
 void Track::Settle(std::vector<int>& pieces) {
   blend_ = 1;
-  if (Current()) SwapPieces(*current_.clip, 0, TimeWithin(*Current()) + kTiny, pieces);
+  if (Current()) SwapPieces(*current_.clip, TimeWithin(*Current()) + kTiny, pieces);
 }
 
 void Track::Apply(std::span<Bone> bones) const {

@@ -106,9 +106,10 @@ class FigureBaker {
   }
 
   Json BakeSlot(const std::string& name, const Json& slot) {
-    AllowKeys(slot, {"bone", "piece"});
+    AllowKeys(slot, {"bone", "piece", "on"});
+    const int on = slot.contains("on") ? IndexIn(slots_, slot["on"], "or later slot") : kNone;
     slots_.push_back(name);
-    return {name, IndexIn(bones_, slot.at("bone"), "bone"), PieceIndex(slot.value("piece", Json()))};
+    return {name, IndexIn(bones_, slot.at("bone"), "bone"), PieceIndex(slot.value("piece", Json())), on};
   }
 
   Json BakeAnimation(const std::string& name, const Json& animation) const {
