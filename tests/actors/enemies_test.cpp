@@ -171,7 +171,10 @@ TEST_F(Enemies, AWallStopsThemAtAnyHeightUntilTheyHaveBrokenAPiece) {
     SCOPED_TRACE(y);
     EnterMission(G::quest9);
     for (NPC& ally : NPC::all) G::SafeDestroyObject(ally);
-    const float wallX = At(*WallPiece::all.First()).x;
+    float wallX = 0;  // at this height: the wall runs on a slant
+    for (const WallPiece& piece : WallPiece::all) {
+      if (std::abs(At(piece).y - y) < 0.55f) wallX = At(piece).x;
+    }
     const int pieces = WallPiece::all.Count();
     ThePlayer().MoveTo({wallX - 1.5f, y, 0});  // within the reach of a swing
     Enemy& enemy = Game::instance->CreateEnemy(G::cr_mustache);
