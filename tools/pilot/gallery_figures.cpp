@@ -64,7 +64,7 @@ void WriteCostumes(const fs::path& folder) {
   for (const G::SkinType* skin : G::skins) {
     for (const G::GunType* gun : kGrips) {
       StageHuman(*skin, gun);
-      sheet.Add(gun ? gun->name : skin->name, {0.4f, 1.35f}, 1.75f);
+      sheet.Add(gun ? gun->name : skin->name, {0.6f, 1.35f}, 1.75f);
     }
   }
   sheet.Finish();
@@ -75,7 +75,7 @@ void WriteHats(const fs::path& folder) {
   for (const G::SkinType* skin : G::skins) {
     for (const G::HatType* hat : G::hats) {
       StageHuman(*skin, nullptr, hat);
-      sheet.Add(hat->name, {0, 2.15f * skin->scale}, 1.25f);
+      sheet.Add(hat->name, {0.05f, 2.3f * skin->scale}, 1.4f);
     }
   }
   sheet.Finish();
@@ -127,6 +127,28 @@ void WriteEnemies(const fs::path& folder) {
       add(part);
     }
   }
+  Enemy& officer = StageEnemy(G::cr_police);
+  officer.hp = officer.hp0 / 4;
+  Damage fromTheFront{.sign = static_cast<float>(-officer.face)};
+  officer.ApplyDamage(fromTheFront, false);
+  add("shield broken");
+  sheet.Finish();
+}
+
+// What is put together from several pictures.
+void WriteProps(const fs::path& folder) {
+  struct Prop {
+    const char* name;
+    Vec2 centre;
+    float halfHeight;
+  };
+  Sheet sheet(folder, "props", {2, 2, 800, 520});
+  for (const Prop& prop : {Prop{"wall", {0.5f, -1}, 4}, Prop{"wall2", {0.5f, -1}, 4}, Prop{"truck", {0.2f, 2}, 3.2f},
+                           Prop{"scooter", {0, -0.2f}, 1.8f}}) {
+    ClearStage();
+    Instantiate(fmt::format("prefabs/{}", prop.name));
+    sheet.Add(prop.name, prop.centre, prop.halfHeight);
+  }
   sheet.Finish();
 }
 
@@ -148,7 +170,8 @@ void WriteStrips(const fs::path& folder, std::string_view name,
 const G::GunType* WeaponFor(std::string_view animation) {
   const auto found = std::ranges::find(G::guns, animation, &G::GunType::shootAnim);
   if (found != G::guns.end() && !animation.empty()) return *found;
-  return animation.starts_with("melee") ? &G::gun_axe : &G::gun_shotgun;
+  if (animation == "toss") return &G::gun_coin;
+  return animation.starts_with("melee") ? &G::gun_dagger : &G::gun_shotgun;
 }
 
 }  // namespace
@@ -158,6 +181,7 @@ void WriteFigureSheets(const fs::path& folder) {
   WriteHats(folder);
   WriteWeapons(folder);
   WriteEnemies(folder);
+  WriteProps(folder);
   WriteStrips(folder, "human",
               [](std::string_view animation) -> Creature& { return StageHuman(G::skin_dude, WeaponFor(animation)); });
   for (const G::CreatureType* type : kEnemies) {
