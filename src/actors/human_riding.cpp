@@ -2,6 +2,7 @@
 #include "actors/human.h"
 #include "actors/scooter.h"
 #include "actors/truck.h"
+#include "engine/render/sprite_renderer.h"
 #include "toolkit/depth.h"
 #include "toolkit/jx_interp.h"
 #include "toolkit/random_draws.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr float kBedBack = -3.3f;
 constexpr float kBedFront = -1.25f;
 constexpr float kBedHeight = 2.35f;
+
+// Two riders at one depth would have their pieces shuffled together, so the second is drawn this far back.
+constexpr float kBehindOtherRider = 0.1f;
 
 constexpr float kLongestHesitation = 0.25f;
 constexpr float kHopTime = 0.5f;
@@ -27,6 +31,7 @@ void Human::MountOntoTruck() {
   const Vec3 truck = Truck::instance->Object().position;
   const float place = isplayer ? G::RandomRange(kBedBack, kBedFront) : (kBedBack + kBedFront) / 2;
   MoveTo({truck.x + place, truck.y + kBedHeight, 0});
+  if (!isplayer) depth->bias = kBehindOtherRider;
 }
 
 void Human::MountOntoScooter(Scooter& ride, bool asDriver) {
@@ -36,6 +41,7 @@ void Human::MountOntoScooter(Scooter& ride, bool asDriver) {
   runningToDest = false;
   rigid->simulated = false;
   depth->SetEnabled(false);
+  if (shadow) shadow->SetEnabled(false);
   Object().SetParent(&ride.Object());
   Object().position.z = Seat().z;
   if (vehicleSign != 0) face = vehicleSign;
@@ -55,6 +61,7 @@ void Human::UnmountScooter() {
   scooter = nullptr;
   fixedOnVehicle = false;
   depth->SetEnabled(true);
+  if (shadow) shadow->SetEnabled(true);
   if (rigid) rigid->simulated = true;
 }
 
@@ -70,4 +77,4 @@ void Human::ev_jumpedup() {
   CallAfter("LandedOnVehicle", kSettleTime);
 }
 
-Vec3 Human::Seat() const { return driver ? Scooter::driverPos : Scooter::passengerPos; }
+Vec3 Human::Seat() const { return driver ? Scooter::driverPos : Scooter::passengerPos + Vec3(0, 0, kBehindOtherRider); }

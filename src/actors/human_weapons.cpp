@@ -8,6 +8,7 @@
 #include "definitions/skins.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/sprite_renderer.h"
+#include "toolkit/collections.h"
 #include "toolkit/multi_line_text.h"
 #include "toolkit/vectors.h"
 
@@ -34,8 +35,27 @@ constexpr float kHandScale = 0.75f;
 constexpr float kHandDepthOnBlade = -0.00025f;
 constexpr float kHandDepthOnGun = -0.1f;
 
+constexpr float kUsualBodyScale = 0.8f;
+constexpr Vec2 kWristFromHand{-0.02f, 0.09f};
+constexpr float kHangingUpperArm = 12;
+constexpr float kHangingForearm = -66;
+
 const Grip& GripFor(const G::GunType* gun) {
   return gun ? kGrips.at(static_cast<std::size_t>(gun->holdHand)) : kBareHands;
+}
+
+// From the hand bone to the fist that is drawn on a held picture, in the figure's units.
+Vec2 FistOn(const G::GunType& gun) {
+  return (Vec2(gun.data->hand1) * gun.scale0 - Vec2(gun.data->trigger) / kUsualBodyScale) * gun.scale0;
+}
+
+// An empty hand hangs down. The anchors of gifts and thrown things would put the fist on the chest, so the hand bone
+// moves out until the fist is back on its wrist.
+void TakeStance(Skeleton& figure, const G::GunType* gun) {
+  figure.FindBone("upperarm")->stanceRotation = gun ? 0 : kHangingUpperArm;
+  figure.FindBone("forearm")->stanceRotation = gun ? 0 : kHangingForearm;
+  const bool carried = gun && (gun->gunClass == G::GunClass::Thing || !G::Has(G::guns, gun));
+  figure.FindBone("hand2")->stanceShift = carried ? kWristFromHand - FistOn(*gun) : Vec2();
 }
 
 int UsableLevel(const G::GunType& gun) {
@@ -57,6 +77,7 @@ void Human::SetGun(const G::GunType* gun) {
   for (std::size_t arm = 0; arm < kArms.size(); ++arm) {
     skelAnim->SetPiece(kArms[arm], GripFor(gun).armsShown[arm] ? kArms[arm] : "");
   }
+  TakeStance(*skelAnim, gun);
   if (gun) HoldPicture(*gun);
   UpdateUI();
 }
