@@ -7,25 +7,21 @@
 #include "engine/scene/scene.h"
 #include "missions/dialog.h"
 #include "missions/quest.h"
-#include "shell/controls.h"
 
 int ActorsTest::Count(std::string_view name) {
   const auto named = [&](const SceneObject* object) { return object->name.starts_with(name); };
   return static_cast<int>(std::ranges::count_if(Scene::Current().Objects(), named));
 }
 
-void ActorsTest::EnterTown(int fps) {
+void ActorsTest::EnterNewTown() {
   thumbs = {};
-  pilot.emplace(Pilot::Config{
-      .fps = fps, .dataFolder = data.Path(), .settings = {"skipTitle=on", "skipRunInto=on", "newsave=on"}});
-  pilot->Step();
-  Save().playedIntro = Save().beatIntro = true;
-  pilot->Run(2 * Game::circleFadeDur + 0.5f);
+  WriteSave();
+  EnterTown();
 }
 
-void ActorsTest::EnterStreet(int fps) {
-  EnterTown(fps);
-  Game& game = *Game::instance;
+void ActorsTest::EnterStreet() {
+  EnterNewTown();
+  Game& game = TheGame();
   game.ClearObjects(Game::commonActorsToKeep);
   game.camRestrict = game.camRestrictHumans = false;
   game.SetCamX(kHome.x);
@@ -34,15 +30,14 @@ void ActorsTest::EnterStreet(int fps) {
   pilot->Run(0.5f);
 }
 
-void ActorsTest::EnterMission(const G::QuestType& quest, int fps) {
-  EnterTown(fps);
-  Game::instance->currQuestType = &quest;
-  Game::instance->nextbg = quest.bg;
-  Game::instance->DoQuest();
+void ActorsTest::EnterMission(const G::QuestType& quest) {
+  EnterNewTown();
+  TheGame().currQuestType = &quest;
+  TheGame().nextbg = quest.bg;
+  TheGame().DoQuest();
   for (int lines = 0; !pilot->RunUntil([] { return Quest::instance->beganFight; }, 1); ++lines) {
     ASSERT_LT(lines, 60) << "the fight never begins";
-    const JoystickButton& next = *Controls::instance->joyButtons[G::joyType_continue.buttonIndex];
-    if (next.IsRunning() && next.type == &G::joyType_continue) pilot->Tap(next.Object());
+    if (const JoystickButton* next = ButtonFor(G::joyType_continue)) pilot->Tap(next->Object());
   }
   Quest::instance->nextCheckEnemies = std::numeric_limits<float>::max();
   ASSERT_TRUE(pilot->RunUntil([] { return !Dialog::instance; }, 5));
@@ -59,7 +54,7 @@ void ActorsTest::Arm(const G::GunType& gun, int face) {
 }
 
 Enemy& ActorsTest::AddEnemy(const G::CreatureType& type, Vec2 place) {
-  Enemy& enemy = Game::instance->CreateEnemy(type);
+  Enemy& enemy = TheGame().CreateEnemy(type);
   enemy.MoveTo({kHome + place, 0});
   enemy.FaceObject(ThePlayer().Object());
   return enemy;
@@ -74,7 +69,7 @@ Enemy& ActorsTest::AddDummy(Vec2 place, const G::CreatureType& type) {
 }
 
 NPC& ActorsTest::AddAlly(const G::GunType& gun, Vec2 place) {
-  NPC& ally = Game::instance->CreateNPC(G::npc_zoe);
+  NPC& ally = TheGame().CreateNPC(G::npc_zoe);
   ally.MoveTo({kHome + place, 0});
   ally.BindGun(&gun, 0, 1);
   ally.SetGun(0);

@@ -5,11 +5,8 @@
 
 #include "actors/enemy.h"
 #include "actors/npc.h"
-#include "actors/player.h"
 #include "definitions/catalogue.h"
-#include "definitions/save_data.h"
 #include "pilot/bot/thumbs.h"
-#include "shell/game.h"
 #include "support/game_test.h"
 
 class ActorsTest : public GameTest {
@@ -17,17 +14,15 @@ class ActorsTest : public GameTest {
   static constexpr Vec2 kHome{0, -2};  // where the player stands on the street
   static constexpr float kDummyLife = 10000;
 
-  static Player& ThePlayer() { return *Game::instance->player; }
-  static SaveData& Save() { return *SaveData::instance; }
   static Vec2 At(const Component& component) { return Vec2(component.Object().WorldPosition()); }
 
   // How many objects have a name that starts so.
   static int Count(std::string_view name);
 
   // Each starts a new game.
-  void EnterTown(int fps = 60);
-  void EnterStreet(int fps = 60);
-  void EnterMission(const G::QuestType& quest, int fps = 60);  // up to the start of the fight, with no spawning
+  void EnterNewTown();
+  void EnterStreet();
+  void EnterMission(const G::QuestType& quest);  // up to the start of the fight, with no spawning
 
   // In the first slot, at level 1.
   void Arm(const G::GunType& gun, int face = 1);

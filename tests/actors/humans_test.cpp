@@ -33,7 +33,7 @@ TEST_F(Humans, AHitCostsOneHeartAndNoMoreForAWhile) {
 }
 
 TEST_F(Humans, ARevivedPlayerLooksAsBefore) {
-  EnterTown();
+  EnterNewTown();
   Player& player = ThePlayer();
   const Color shade = player.shadow->color;
   player.hearts = 1;
@@ -69,9 +69,10 @@ TEST_F(Humans, TheStickWalksThePlayerWithinTheBand) {
 }
 
 TEST_F(Humans, ARunArrivesAtAnyFrameRateOrGivesUp) {
-  for (const int fps : {60, 30, 10, Pilot::kUneven}) {
-    SCOPED_TRACE(fps);
-    EnterTown(fps);
+  for (const int rate : {60, 30, 10, Pilot::kUneven}) {
+    SCOPED_TRACE(rate);
+    fps = rate;
+    EnterNewTown();
     const auto stopped = [] { return !ThePlayer().runningToDest; };
     const Vec2 goal = At(ThePlayer()) + Vec2(9, -2);
     ThePlayer().RunTo(goal);
@@ -85,7 +86,7 @@ TEST_F(Humans, ARunArrivesAtAnyFrameRateOrGivesUp) {
 }
 
 TEST_F(Humans, TalkingToLewisFromHisRightLeavesThePlayerInControl) {
-  EnterTown();
+  EnterNewTown();
   const Human& lewis = *Human::FindByName("Lewis");
   ThePlayer().MoveTo(lewis.Object().position + Vec3(0.5f, 0, 0));
   pilot->Run(0.3f);

@@ -92,7 +92,8 @@ TEST_F(Projectiles, AGroundBouncerWithALimitExplodesWhenItIsPassed) {
 }
 
 TEST_F(Projectiles, AFastShotTakesTheNearestEnemyWhateverTheFrameRate) {
-  EnterStreet(10);
+  fps = 10;
+  EnterStreet();
   const Enemy& far = AddDummy({6, 0});
   const Enemy& near = AddDummy({4, 0});
   Arm(G::gun_uzi);

@@ -12,9 +12,10 @@ namespace {
 using Vehicles = ActorsTest;
 
 TEST_F(Vehicles, RidersStayOnTheTrucksBedThroughSteeringAndBreakdowns) {
-  for (const int fps : {60, 15}) {
-    SCOPED_TRACE(fps);
-    EnterMission(G::quest5b, fps);
+  for (const int rate : {60, 15}) {
+    SCOPED_TRACE(rate);
+    fps = rate;
+    EnterMission(G::quest5b);
     Quest::instance->nextCheckEnemies = 0;
     ASSERT_EQ(Human::all.Count(), 2);
     for (Human& rider : Human::all) rider.immune = true;

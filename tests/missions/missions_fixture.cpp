@@ -19,29 +19,16 @@ constexpr float kReactionTime = 0.3f;
 
 void MissionsTest::Launch(std::vector<std::string> settings) {
   settings.emplace_back("skipTitle=on");
-  pilot.emplace(
-      Pilot::Config{.engine = {.viewSize = viewSize}, .dataFolder = data.Path(), .settings = std::move(settings)});
+  Start(std::move(settings));
 }
 
 void MissionsTest::StartIn(int town, const std::function<void(SaveData&)>& prepare, std::vector<std::string> settings) {
-  pilot.reset();
-  {
-    SaveData save;
-    save.Reset();
-    save.Patch();
-    save.playedIntro = save.beatIntro = true;
+  WriteSave([&](SaveData& save) {
     save.zone = town;
     if (prepare) prepare(save);
-    ASSERT_TRUE(WriteFileAtomically(data.Path() / Game::savePath, EncodeSave(save)));
-  }
+  });
   Launch(std::move(settings));
   ASSERT_TRUE(pilot->RunUntil(FreeInTown, 20));
-}
-
-SavedState MissionsTest::OnDisk() const {
-  std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(data.Path() / Game::savePath, 1 << 20, bytes));
-  return DecodeSave(bytes).value();
 }
 
 bool MissionsTest::Shows(std::string_view text) {
@@ -49,11 +36,6 @@ bool MissionsTest::Shows(std::string_view text) {
     const Text* line = object->Get<Text>();
     return line && line->IsRunning() && line->text == text;
   });
-}
-
-JoystickButton* MissionsTest::ButtonFor(const G::JoyType& row) {
-  JoystickButton* button = Controls::instance->joyButtons.at(row.buttonIndex);
-  return button->IsRunning() && button->type == &row ? button : nullptr;
 }
 
 bool MissionsTest::FreeInTown() {

@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "actors/npc.h"
-#include "actors/player.h"
 #include "definitions/catalogue.h"
-#include "definitions/save_data.h"
 #include "missions/dialog.h"
 #include "missions/quest.h"
-#include "shell/controls.h"
-#include "shell/game.h"
 #include "support/game_test.h"
 
 class MissionsTest : public GameTest {
@@ -22,18 +18,14 @@ class MissionsTest : public GameTest {
   static constexpr int kSecondTown = 1;
   static constexpr int kLab = 2;
 
-  static SaveData& Save() { return *SaveData::instance; }
-  static Player& ThePlayer() { return *Game::instance->player; }
+  // The narrowest view, where a control is most likely to be off screen or under another.
+  MissionsTest() { viewSize = {1280, 800}; }
 
   // Past the opening, standing in that town and free to walk. `prepare` edits the save first.
   void StartIn(int town, const std::function<void(SaveData&)>& prepare = {}, std::vector<std::string> settings = {});
   void Launch(std::vector<std::string> settings);
 
-  SavedState OnDisk() const;
-
-  // Whether that text is on screen, or an action button with that row.
   static bool Shows(std::string_view text);
-  static JoystickButton* ButtonFor(const G::JoyType& row);
   static bool FreeInTown();
 
   // Waits for the button, and taps it.
@@ -49,9 +41,6 @@ class MissionsTest : public GameTest {
 
   // Straight to the fight, without an offer.
   void BeginMission(const G::QuestType& quest);
-
-  // The narrowest view, where a control is most likely to be off screen or under another.
-  Vec2 viewSize{1280, 800};
 
  private:
   static SceneObject* NextToTap();

@@ -153,7 +153,8 @@ TEST_F(TouchTest, OnlyUsableSlotsThatHoldAWeaponHaveAButton) {
 
 TEST_F(TouchTest, LargeControlsStayApartAndOnScreenAtEveryShape) {
   for (const float width : {1152.0f, 1280.0f, 1440.0f}) {
-    pilot.emplace(Pilot::Config{.engine = {.viewSize = {width, 720}}, .dataFolder = data.Path()});
+    viewSize = {width, 720};
+    Start();
     pilot->Step();
     Save().SetBool(SaveData::EBoolValue::LargeButtons, true);
     Save().SetBool(SaveData::EBoolValue::LargeJoystick, true);
