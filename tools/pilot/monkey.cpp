@@ -20,6 +20,7 @@ constexpr int kFingers = 4;
 constexpr int kFirstFinger = 10;  // clear of the bot's thumbs
 constexpr float kShortestBout = 5;
 constexpr float kLongestBout = 70;
+constexpr float kShareOfBoutsThatQuit = 0.1f;
 
 void RequireNumbers() {
   for (const SceneObject* object : Scene::Current().Objects()) {
@@ -34,8 +35,12 @@ class Monkey {
   Monkey(Bot& bot, std::uint64_t seed) : bot_(bot), random_(~seed) {}
 
   void Play(float seconds) {
-    while (Time::Now() < seconds) {
+    for (float left = seconds; Time::Now() < left;) {
       Rampage(random_.Range(kShortestBout, kLongestBout));
+      if (Chance(kShareOfBoutsThatQuit)) {
+        left -= Time::Now();
+        bot_.Restart();
+      }
       bot_.PlayUntilFree(Chance(0.5f) ? Bot::Intent::Win : Bot::Intent::Surrender);
       GreetAnybody();
     }
@@ -105,6 +110,6 @@ class Monkey {
 bool RunMonkey(const Pilot::Config& config, float minutes) {
   Bot bot(config);
   if (!bot.Attempt([&] { Monkey(bot, config.engine.seed).Play(minutes * 60); })) return false;
-  fmt::print("survived {:.0f} minutes with seed {}\n", Time::Now() / 60, config.engine.seed);
+  fmt::print("survived {} minutes with seed {}\n", minutes, config.engine.seed);
   return true;
 }

@@ -231,6 +231,8 @@ void Bot::Greet(const G::NPCType& character) {
 
   // Whoever came into reach first stays chosen until the player walks off, even when a menu has taken the button away.
   while (Me().currNPC != wanted || !Showing(G::joyType_talk)) {
+    // A thumb that comes down on the stick also taps a player who stands behind it.
+    if (Inventory::instance) PlayUntilFree();
     const Vec2 here(Me().Object().position);
     Vec2 push = Vec2(wanted->Object().position) - here;
     if (const NPC* chosen = Me().currNPC; chosen && glm::length(push) < Player::radToTriggerNPC + 0.1f) {
