@@ -5,6 +5,7 @@
 #include "definitions/skins.h"
 #include "missions/inventory.h"
 #include "missions/menu_parts.h"
+#include "shell/game.h"
 #include "toolkit/corner_selection.h"
 #include "toolkit/followers.h"
 #include "toolkit/jx_anim.h"
@@ -131,8 +132,8 @@ void InventoryButton::SetBlackAndWhite(bool blackAndWhite) {
 }
 
 void InventoryButton::OnTap(Touch /*touch*/) {
-  // The same finger may just have closed the screen, by landing on the player as well.
-  if (beingDestroyed) return;
+  // The same finger may just have closed the screen, by landing on the player as well, and the options may lie on top.
+  if (beingDestroyed || game->touchFocus) return;
   PlaySound(&JxAudio::pop);
   if (Inventory::instance) Inventory::instance->Select(*this);
   JxAnim::Apply(Object(), "JellyTap");

@@ -35,6 +35,9 @@ void Inventory::ClearScreen() {
 void Inventory::ShowRing(Menu menu, float radius) {
   CircleOut(radius);
   G::PushIfNotOnTop(menus, menu);
+
+  // No button leads out, so the way is spelt out until an item's details need the room.
+  SetCaption(*label2, menu == Menu::Main ? "(Tap Your Character To Close)" : "(Tap Your Character To Go Back)");
 }
 
 void Inventory::ShowMainOptions() {

@@ -7,6 +7,7 @@
 #include "missions/dialog.h"
 #include "missions/popup.h"
 #include "missions/quest.h"
+#include "shell/dev/jx_debug.h"
 #include "shell/game.h"
 #include "shell/game_over.h"
 #include "toolkit/buttons.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr float kStickInset = 1.5f;
 constexpr float kButtonInset = 1.4f;
 constexpr float kPauseInset = 0.5f;
+
+constexpr std::string_view kKeyCaption = "key";
 
 constexpr float kPauseDepth = -150;
 constexpr float kStickBaseScale = 2.8f;
@@ -53,6 +56,13 @@ void Controls::OnFirstFrame() {
   const Vec3 first = joyButtons.front()->Object().position;
   const Vec3 shift = Vec3(G::screen_ex - kButtonInset, first.y, 0) - first;
   for (const Ref<JoystickButton>& button : joyButtons) button->pos0 = button->Object().position += shift;
+}
+
+// Each control names its key, but only where there is a keyboard.
+void Controls::OnFrame() {
+  const bool keyboard = JxDebug::instance->keyboardControls;
+  joystick->Object().Child(kKeyCaption).SetActive(keyboard);
+  for (const Ref<JoystickButton>& button : joyButtons) button->Object().Child(kKeyCaption).SetActive(keyboard);
 }
 
 void Controls::OnDestroyNow() {

@@ -23,6 +23,7 @@ class Controls : public Comp {
 
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnDestroyNow() override;
 
   void Hide();

@@ -100,6 +100,16 @@ TEST_F(InventoryTest, AnUpgradeIsOfferedBoughtAndThenRefusedForLackOfCoins) {
   EXPECT_EQ(ThePlayer().gunStatuses[0].lvl, 2);
 }
 
+TEST_F(InventoryTest, NothingIsBoughtThroughTheOptions) {
+  StartIn(kFirstTown, OwnSome);
+  TapPlayer();
+  Choose({"Weapon 1", "Small Guns", "Upgrade"});
+  pilot->Tap(*Controls::instance->pauseButton);
+  pilot->Run(1);
+  Choose({"Yes"});
+  EXPECT_EQ(Save().coins, 50);
+}
+
 TEST_F(InventoryTest, ThePerkCapsAnUpgradeAndNeitherThePlayerNorTheControlsGetUnderTheRing) {
   // In the widest view the camera stops furthest short of the laboratory's wall.
   viewSize = {1600, 800};
