@@ -173,10 +173,7 @@ void Enemy::Seek() {
   const Vec2 gap(target->LocalPosition() - Object().position);
   const float distance = glm::length(gap);
   const bool somethingInReach = distance < kSwingRange || !wallPiecesTouching.Empty();
-  if (nextAttack < Time::Now() && somethingInReach && (IsRunAnim() || IsIdleAnim()) && !IsAttackAnim()) {
-    SetAnim(trackIndex_attack, "attack1", false, type->attackSpeedMod);
-    nextAttack = Time::Now() + G::RandomRange(type->attackDelay0, type->attackDelay1);
-  }
+  if (nextAttack < Time::Now() && somethingInReach && (IsRunAnim() || IsIdleAnim()) && !IsAttackAnim()) StartSwing(gap);
   controlledVelocity = distance > kStandOff ? Normalized(gap) * speed : Vec2();
 
   if (type != &G::cr_witch) return;
@@ -194,8 +191,8 @@ void Enemy::Animate() {
   } else if (!moving && !IsIdleAnim()) {
     SetAnim(trackIndex_idleWalk, idleAnimName, true);
   }
-  if (runtrack)
-    runtrack->timeScale = ClampedLerp(walkSpeedMod / 2, walkSpeedMod, glm::length(controlledVelocity) / speed);
+  const float effort = glm::length(controlledVelocity) / speed;
+  if (runtrack) runtrack->timeScale = ClampedLerp(walkSpeedMod / 2, walkSpeedMod, effort);
   ShowFacing();
 }
 

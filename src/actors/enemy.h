@@ -18,7 +18,7 @@ class Enemy : public Creature {
   Registry<WallPiece> wallPiecesTouching;
   float speed = 0;
   float walkSpeedMod = 0;
-  const Bone* muzzle = nullptr;  // the far end of a swing
+  Bone* muzzle = nullptr;  // the far end of a swing
   Damage currDamage;
   float nextReactToTarget = 0;
   bool hasShield = false;
@@ -65,6 +65,8 @@ class Enemy : public Creature {
   void Seek();
   void Animate();
   void ShowFacing();
+
+  void StartSwing(Vec2 gap);
 
   void TakeHit(Damage& damage, bool red);
   void TakeHitOnShield(const Damage& damage);

@@ -1,21 +1,35 @@
-// The moments at which an enemy's animations do harm.
+// An enemy's swing, and the witch's throw.
 #include "actors/cues.h"
 #include "actors/enemy.h"
 #include "actors/player.h"
 #include "actors/proj.h"
 #include "actors/scooter.h"
 #include "actors/wall.h"
+#include "definitions/creatures.h"
 #include "engine/physics/queries.h"
 #include "shell/game.h"
+#include "toolkit/random_draws.h"
 #include "toolkit/screen_metrics.h"
 
 namespace {
+
+constexpr float kMuzzleReach = 2.6f;  // of every figure, once it is scaled
+constexpr float kLevelWithin = 1;     // up or down the street
+constexpr float kLean = 0.45f;        // the share of the way there that the muzzle goes
 
 constexpr float kAimlessThrow = 0.5f;  // in view widths
 constexpr Vec2 kHeadlessSize{2.833219f, 2.7f};
 constexpr Vec2 kHeadlessOffset{0, 1.2f};
 
 }  // namespace
+
+// A level swing would pass over or under a target that stands up or down the street, so the muzzle leans its way.
+void Enemy::StartSwing(Vec2 gap) {
+  const bool level = std::abs(gap.y) < kLevelWithin || !wallPiecesTouching.Empty();
+  muzzle->stanceShift = level ? Vec2() : Vec2(kMuzzleReach - std::abs(gap.x), gap.y * kLean) / type->scale0;
+  SetAnim(trackIndex_attack, "attack1", false, type->attackSpeedMod);
+  nextAttack = Time::Now() + G::RandomRange(type->attackDelay0, type->attackDelay1);
+}
 
 // A wall shields the humans behind it.
 void Enemy::ev_meleeCheck() {

@@ -16,7 +16,8 @@ class EveryEnemy : public ActorsTest, public testing::WithParamInterface<const G
 };
 
 TEST_P(EveryEnemy, WalksUpAndLandsItsFirstSwing) {
-  for (const Vec2& start : {Vec2(4.2f, 0), Vec2(-4.2f, 0), Vec2(4.2f, 1.5f), Vec2(-4.2f, -1.5f)}) {
+  for (const Vec2& start :
+       {Vec2(4.2f, 0), Vec2(-4.2f, 0), Vec2(4.2f, 1.5f), Vec2(-4.2f, -1.5f), Vec2(0, 2.8f), Vec2(1, -2.4f)}) {
     SCOPED_TRACE(testing::Message() << start.x << ", " << start.y);
     ThePlayer().RefillLife();
     Enemy& enemy = AddEnemy(*GetParam(), start);
