@@ -76,8 +76,8 @@ void Creature::OnPhysicsStep() {
     return;
   }
 
-  // The ground scrolls, and the truck's bed does not.
-  const Vec2 scroll(Truck::instance && !mountedOnTruck ? -Truck::instance->cruise : 0, 0);
+  // The ground carries walkers back, and the wind presses a rider against the tailgate.
+  const Vec2 scroll(Truck::instance ? -Truck::instance->cruise : 0, 0);
   const Vec2 change = controlledVelocity + pushBack + scroll - rigid->velocity;
   G::AddForce(*rigid, G::MaxAbs(change.x, kGreatestVelocityChange), G::MaxAbs(change.y, kGreatestVelocityChange),
               ForceMode::VelocityChange);

@@ -82,8 +82,10 @@ void Human::OnPhysicsStep() {
   if (IsAnim("shoot4")) controlledVelocity *= kBraced;
   if (shooting && gunType == &G::gun_gatling) controlledVelocity *= kBraced;
 
-  // Every lurch slides the player to one end of the bed. An ally holds on, or one would hide the other there.
-  if (mountedOnTruck && !isplayer && Truck::instance) controlledVelocity = Truck::instance->rigid->velocity;
+  // An ally holds on to the middle of the bed, or would stand at the tailgate too and be hidden by the player.
+  if (const Truck* truck = Truck::instance; truck && mountedOnTruck && !isplayer) {
+    controlledVelocity = truck->rigid->velocity + Vec2(truck->cruise, 0);
+  }
   Creature::OnPhysicsStep();
 }
 

@@ -62,7 +62,8 @@ bool Human::IsStuck(float distance) {
 void Human::AnimateLegs() {
   const Vec2 floorVelocity = mountedOnTruck && Truck::instance ? Truck::instance->rigid->velocity : Vec2();
   const float pace = glm::length(rigid->velocity - floorVelocity);
-  running = pace > kSpeedToRun && !fixedOnVehicle;
+  const bool carried = fixedOnVehicle || (mountedOnTruck && !isplayer);
+  running = pace > kSpeedToRun && !carried;
   if (!running) {
     if (!IsIdleAnim()) SetAnim(trackIndex_idleWalk, idleAnimName, true);
     runtrack = nullptr;

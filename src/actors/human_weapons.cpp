@@ -88,8 +88,9 @@ void Human::BindGun(const G::GunType* gun, int slot, int lvl) {
   if (!gun) return;
   gs->lvl = lvl > 0 ? lvl : UsableLevel(*gun);
   gs->maxammo = gun->CalcAmmo(gs->lvl);
-  if (isplayer)
+  if (isplayer) {
     gs->maxammo += static_cast<int>(std::floor(G::perk_ammo.CalcLambda() * static_cast<float>(gs->maxammo)));
+  }
   gs->ammo = static_cast<float>(gs->maxammo);
   gs->replenishRate = gun->CalcReplenishD(gs->lvl) * (1 + G::perk_reload.CalcLambda());
 }

@@ -27,6 +27,7 @@ TEST_F(Vehicles, RidersStayOnTheTrucksBedThroughSteeringAndBreakdowns) {
       ThePlayer().canUseControls = elapsed < 35;
       pilot->Step();
       covered = {glm::min(covered.min, At(truck)), glm::max(covered.max, At(truck))};
+      ASSERT_FALSE(NPC::all.First()->running) << elapsed;
       for (const Human& rider : Human::all) {
         const Vec2 seat = At(rider) - At(truck);
         ASSERT_TRUE((Rect{{-3.85f, 2.1f}, {-0.7f, 2.6f}}.Contains(seat)))
