@@ -28,6 +28,7 @@ void Human::MountOntoTruck() {
   fixedOnVehicle = false;
   mountedOnTruck = true;
   runningToDest = false;
+  face = 1;  // up the road, whichever way the rider stood in town
   const Vec3 truck = Truck::instance->Object().position;
   const float place = isplayer ? G::RandomRange(kBedBack, kBedFront) : (kBedBack + kBedFront) / 2;
   MoveTo({truck.x + place, truck.y + kBedHeight, 0});

@@ -53,7 +53,7 @@ int NPC::Fight(int facing) {
 
 int NPC::CatchUp() {
   const float playerX = player->Object().position.x;
-  if (Due(nextCatchUpPosition, 1, 2)) RunTo({playerX, G::RandomRange(-2, 2)});
+  if (Due(nextCatchUpPosition, 1, 2)) RunTo({playerX, std::min(G::RandomRange(-2, 2), boundy1)});
   if (std::abs(playerX - Object().position.x) < kCaughtUp) catchingUpToPlayer = false;
   return SideOf(*player);
 }

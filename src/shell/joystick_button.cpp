@@ -112,7 +112,11 @@ void JoystickButton::CheckIcon() {
     if (!icon->sprite || !circle->sprite) return;
     const Vec2 size = icon->sprite->Size();
     const float span = genType->scaleForButton * kThingSpan * circle->Object().scale.x * circle->sprite->Size().x;
-    icon->Object().scale = Vec3(Vec2(span / std::max(size.x, size.y)), 1);
+    const float scale = span / std::max(size.x, size.y);
+    icon->Object().scale = {scale, scale, 1};
+
+    // A weapon's pivot is seldom its middle.
+    icon->Object().position = {Rotated(icon->sprite->bounds.Center() * -scale, Radians(kThingAngle)), kIconDepth};
   } else if (!type->icon.empty()) {
     ShowIcon(type->icon);
     icon->Object().name = "icon:" + type->name;

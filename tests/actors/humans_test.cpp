@@ -198,6 +198,17 @@ TEST_F(Humans, AnAllyCatchesUpAndOneThatFleesIsGoneForGood) {
   EXPECT_LT(At(ally).x, -20);
 }
 
+TEST_F(Humans, AnAllyThatCatchesUpStaysOnTheGround) {
+  EnterStreet();
+  NPC& ally = AddAlly(G::gun_uzi, {});
+  for (int lap = 0; lap < 30; ++lap) {
+    ally.Object().position.x = -12;
+    pilot->Run(0.1f);
+    ASSERT_LE(ally.runDest.y, Human::boundy1);
+    pilot->Run(2);
+  }
+}
+
 TEST_F(Humans, ACharacterLeavesNothingBehind) {
   EnterStreet();
   const int before = Count("");

@@ -113,7 +113,7 @@ Production LewisRepairs() {
           Do(Mode::PlayBattleTrack),
           Gasp("That's rain."),
           Gasp("And that's zombies!"),
-          Gasp("They're touching it! With their hands!"),
+          Gasp("They're going to touch it! With their hands!"),
           Gasp("Nail them, [brogirl]! Nail anything!"),
           BeginFight(),
       }),
