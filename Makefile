@@ -3,6 +3,7 @@
 # make build    makes build/release/rotwall and build/release/rotwall-pilot
 # make install  installs the game under PREFIX, within DESTDIR if that is set
 # make format   formats the sources
+# make tidy     runs clang-tidy over the sources
 # make fuzz     fuzzes the reader of the save file for ten minutes
 # Each installs the missing Debian packages first.
 
@@ -41,3 +42,4 @@ clean:
 	rm -rf build
 
 include tools/fuzz/fuzz.mk
+include tools/tidy/tidy.mk
