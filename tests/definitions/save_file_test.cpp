@@ -11,6 +11,7 @@
 #include "definitions/save_data.h"
 #include "pilot/temp_folder.h"
 #include "support/engine_test.h"
+#include "support/files.h"
 
 namespace {
 
@@ -20,13 +21,8 @@ using enum SaveFile::LoadResult;
 constexpr auto kMusic = static_cast<size_t>(SaveData::EFloatValue::Music);
 constexpr auto kSound = static_cast<size_t>(SaveData::EFloatValue::SoundEffects);
 
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 std::string Sample(const std::string& name) {
-  return Contents(ROTWALL_TESTS_DIR "/definitions/saves/" + name + ".sav");
+  return ContentOf(ROTWALL_TESTS_DIR "/definitions/saves/" + name + ".sav");
 }
 SavedState Decoded(const std::string& name) { return DecodeSave(Sample(name)).value(); }
 
@@ -48,7 +44,7 @@ class SaveFileTest : public LoggedTest {
 TEST_F(SaveFileTest, ANewGameIsWrittenByteForByteAndReadFromEitherSerializer) {
   EXPECT_EQ(file.Load(save), Missing);
   ASSERT_TRUE(file.Write(save));
-  EXPECT_TRUE(Contents(file.Path()) == Sample("new-game-written"));
+  EXPECT_TRUE(ContentOf(file.Path()) == Sample("new-game-written"));
   EXPECT_EQ(FileCount(), 1);
   EXPECT_TRUE(Decoded("new-game") == save);
   EXPECT_TRUE(Decoded("new-game-written") == save);
@@ -132,7 +128,7 @@ TEST_F(SaveFileTest, KeepsEachUnusableFileUnderANameOfItsOwn) {
     EXPECT_EQ(file.Load(save), Loaded);
   }
   for (int number = 1; const std::string& bytes : unusable) {
-    EXPECT_TRUE(Contents(file.Path() + ".kept" + std::to_string(number++)) == bytes);
+    EXPECT_TRUE(ContentOf(file.Path() + ".kept" + std::to_string(number++)) == bytes);
   }
   EXPECT_EQ(FileCount(), 5);
 }
@@ -144,7 +140,7 @@ TEST_F(SaveFileTest, NeverWritesOverAFileThatItCannotKeep) {
   Store("precious");
   EXPECT_EQ(file.Load(save), Unusable);
   EXPECT_FALSE(file.Write(save));
-  EXPECT_EQ(Contents(file.Path()), "precious");
+  EXPECT_EQ(ContentOf(file.Path()), "precious");
 }
 
 TEST_F(SaveFileTest, AFullDiskLeavesTheOldSaveAndIsReported) {
@@ -160,7 +156,7 @@ TEST_F(SaveFileTest, AFullDiskLeavesTheOldSaveAndIsReported) {
 
   EXPECT_FALSE(result);
   EXPECT_TRUE(Logged("cannot save"));
-  EXPECT_TRUE(Contents(file.Path()) == Sample("safe-house"));
+  EXPECT_TRUE(ContentOf(file.Path()) == Sample("safe-house"));
   EXPECT_EQ(FileCount(), 1);
 }
 

@@ -5,13 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-inline std::string ContentOf(const std::filesystem::path& file) {
-  return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
-}
+#include "support/files.h"
 
 // Bakes FOLDER/assets into FOLDER/baked, with FOLDER/cache as its cache. Gives what it said, or nothing if it
 // succeeded.

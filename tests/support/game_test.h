@@ -4,7 +4,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 
 #include "actors/player.h"
 #include "definitions/save_data.h"
@@ -13,6 +12,7 @@
 #include "shell/controls.h"
 #include "shell/game.h"
 #include "support/engine_test.h"
+#include "support/files.h"
 
 class GameTest : public LoggedTest {
  protected:
@@ -27,7 +27,7 @@ class GameTest : public LoggedTest {
   }
 
   std::filesystem::path SavePath() const { return data.Path() / "jxrwdat82"; }
-  std::string FileBytes() const { return (std::ostringstream() << std::ifstream(SavePath()).rdbuf()).str(); }
+  std::string FileBytes() const { return ContentOf(SavePath()); }
   SavedState OnDisk() const { return DecodeSave(FileBytes()).value(); }
 
   // Quits the game if it runs, and leaves the save of one that is past its introduction.

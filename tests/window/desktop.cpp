@@ -8,11 +8,11 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <thread>
 #include <utility>
+#include "support/files.h"
 
 namespace {
 
@@ -71,15 +71,11 @@ bool Eventually(const std::function<bool()>& attempt, int seconds) {
   return true;
 }
 
-std::string Contents(const std::filesystem::path& file) {
-  return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
-}
-
 Desktop::Desktop(Vec2 size)
     : server_({"Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder_.Path(), "-screen", "0",
                fmt::format("{:.0f}x{:.0f}x24", size.x, size.y)},
               folder_.Path() / "display") {
-  const auto number = [&] { return Contents(folder_.Path() / "display"); };
+  const auto number = [&] { return ContentOf(folder_.Path() / "display"); };
   if (!Eventually([&] { return number().ends_with('\n'); })) throw std::runtime_error("Xvfb did not start");
   setenv("DISPLAY", fmt::format(":{}", std::stoi(number())).c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -98,7 +94,7 @@ void Desktop::Hold(Vec2 from, Vec2 to) { Do(MoveTo(from) + " mousedown 1 sleep 0
 void Desktop::Release() { Do("mouseup 1 sleep 0.05"); }
 
 std::string Desktop::Look(const Rect& pixels) const {
-  const std::string dump = Contents(folder_.Path() / "Xvfb_screen0");
+  const std::string dump = ContentOf(folder_.Path() / "Xvfb_screen0");
   const std::size_t first = Read(dump, Field::HeaderSize) + Read(dump, Field::Colors) * kBytesPerColor;
   const glm::uvec2 from(pixels.min);
   const glm::uvec2 to(pixels.max);

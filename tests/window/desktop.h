@@ -32,8 +32,6 @@ class Process {
 // Calls `attempt` again and again until it gives true. False once that has taken so many seconds.
 bool Eventually(const std::function<bool()>& attempt, int seconds = 60);
 
-std::string Contents(const std::filesystem::path& file);
-
 class Desktop {
  public:
   // Processes that start from now on open their windows here.

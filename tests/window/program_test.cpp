@@ -1,6 +1,7 @@
 // The program as a stranger meets it: its options, its complaints, and a copy that is installed and then moved.
 #include <gmock/gmock.h>
 
+#include "support/files.h"
 #include "window/desktop.h"
 
 namespace {
@@ -16,7 +17,7 @@ class ProgramTest : public testing::Test {
     command.insert(command.begin(), {"env", "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
                                      "--unset=XDG_RUNTIME_DIR"});
     EXPECT_EQ(Process(command, log, STDERR_FILENO).Wait(), status);
-    EXPECT_THAT(Contents(log), testing::MatchesRegex("rotwall: [^\n]*" + complaint + "[^\n]*\n"));
+    EXPECT_THAT(ContentOf(log), testing::MatchesRegex("rotwall: [^\n]*" + complaint + "[^\n]*\n"));
   }
 
   TempFolder folder;
@@ -26,7 +27,7 @@ class ProgramTest : public testing::Test {
 TEST_F(ProgramTest, TellsOfItself) {
   for (const auto& [option, answer] : {std::pair("--help", "--data-dir DIR"), {"--version", ROTWALL_VERSION}}) {
     EXPECT_EQ(Process({ROTWALL_PROGRAM, option}, log).Wait(), 0);
-    EXPECT_THAT(Contents(log), HasSubstr(answer));
+    EXPECT_THAT(ContentOf(log), HasSubstr(answer));
   }
 }
 
@@ -59,10 +60,10 @@ TEST_F(ProgramTest, AnInstalledCopyPlaysWhereverItIsMovedAndMissesItsAssets) {
   Process game({"env", "--chdir=/", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=none", "LC_ALL=unheard_OF",
                 "XDG_DATA_HOME=" + root, program, "--window=320x200", "--set=skipTitle=true"},
                log, STDERR_FILENO);
-  ASSERT_TRUE(Eventually([&] { return Contents(log).find("first frame shown") != std::string::npos; }));
+  ASSERT_TRUE(Eventually([&] { return ContentOf(log).find("first frame shown") != std::string::npos; }));
   EXPECT_EQ(game.Terminate(), 0);
-  EXPECT_THAT(Contents(log), testing::AllOf(HasSubstr("no audio device"), HasSubstr("unknown locale"),
-                                            testing::Not(HasSubstr("error: "))));
+  EXPECT_THAT(ContentOf(log), testing::AllOf(HasSubstr("no audio device"), HasSubstr("unknown locale"),
+                                             testing::Not(HasSubstr("error: "))));
   EXPECT_TRUE(std::filesystem::exists(root + "/rotwall/jxrwdat82"));
 
   for (const char* lost : {"/moved/share/rotwall/sprites.json", "/moved/share"}) {

@@ -8,6 +8,7 @@
 
 #include "definitions/save_data.h"
 #include "definitions/save_file.h"
+#include "support/files.h"
 #include "window/desktop.h"
 
 namespace {
@@ -56,8 +57,8 @@ class WindowTest : public testing::Test {
     EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("error: ")));
   }
 
-  std::string Log() const { return Contents(data.Path() / "log"); }
-  SavedState OnDisk() const { return DecodeSave(Contents(data.Path() / "jxrwdat82")).value_or(SavedState{}); }
+  std::string Log() const { return ContentOf(data.Path() / "log"); }
+  SavedState OnDisk() const { return DecodeSave(ContentOf(data.Path() / "jxrwdat82")).value_or(SavedState{}); }
 
   // Opens the options, changes each that the save file still has at its default, and closes them. True if none was.
   bool ChangeOptions() {
