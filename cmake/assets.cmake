@@ -58,8 +58,8 @@ target_include_directories(bake-pictures PRIVATE src)
 target_compile_options(bake-pictures PRIVATE -O2)
 set_property(SOURCE tools/bake/pictures/main.cpp PROPERTY COMPILE_DEFINITIONS ROTWALL_TYPEFACE="${TYPEFACE}")
 hash_baker_code(tools/bake/pictures/cache.cpp
-  src/engine/render/baked_picture.h tools/bake/pictures/bitmap.cpp tools/bake/pictures/cache.cpp
-  tools/bake/pictures/drawing.cpp tools/bake/pictures/tiling.cpp)
+  src/engine/render/baked_picture.h tools/bake/pictures/bitmap.* tools/bake/pictures/cache.*
+  tools/bake/pictures/drawing.* tools/bake/pictures/tiling.*)
 
 add_baker(sounds sounds/*.json music/*.score)
 find_file(INSTRUMENTS MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)

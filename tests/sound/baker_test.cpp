@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include <fstream>
 #include "engine/audio/audio_clip.h"
 #include "pilot/temp_folder.h"
 
@@ -43,6 +44,28 @@ TEST(SoundBaker, AClipDependsOnItsOwnRecipeAlone) {
   ASSERT_EQ(crowded.Bake("sounds/a.json", R"({"first": {"extends": "mixed"}, )" + mixed + "}"), "");
   EXPECT_TRUE(ContentOf(alone.Wav("mixed")) == ContentOf(crowded.Wav("mixed")));
   EXPECT_FALSE(ContentOf(crowded.Wav("first")) == ContentOf(crowded.Wav("mixed")));
+}
+
+TEST(SoundBaker, ItsCacheMendsAnEmptyEntryAndForgetsOnlyItsOwnUnusedOnes) {
+  const Studio studio;
+  const fs::path cache = studio.folder.Path() / "cache/sounds";
+  const auto files = [&] { return std::vector<fs::path>(fs::directory_iterator(cache), {}); };
+  const auto hum = [](int hz) {
+    return fmt::format(R"({{"hum": {{"wave": "sine", "hz": {}, "length": 0.1, "level": -20}}}})", hz);
+  };
+  studio.Bake("sounds/a.json", hum(200));
+  const fs::path wanted = files().at(0);
+  const std::string wav = ContentOf(studio.Wav("hum"));
+  fs::resize_file(wanted, 0);
+  studio.Bake("sounds/a.json", hum(200));
+  EXPECT_TRUE(ContentOf(studio.Wav("hum")) == wav);
+
+  studio.Bake("sounds/a.json", hum(300));
+  std::ofstream(cache / "holiday.wav") << "not the baker's";
+  ASSERT_EQ(files().size(), 3U);
+  for (const fs::path& file : files()) fs::last_write_time(file, fs::last_write_time(file) - std::chrono::days(15));
+  studio.Bake("sounds/a.json", hum(200));
+  EXPECT_THAT(files(), testing::UnorderedElementsAre(wanted, cache / "holiday.wav"));
 }
 
 TEST(SoundBaker, FollowsAChangeToWhatAClipExtendsAndDropsAClipThatIsGone) {

@@ -63,7 +63,7 @@ std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError(file, "cannot be read");
   std::string content(fs::file_size(file), '\0');
-  in.read(content.data(), std::ssize(content));
+  if (!in.read(content.data(), std::ssize(content))) throw AssetError(file, "cannot be read");
   return content;
 }
 

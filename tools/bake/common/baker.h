@@ -13,6 +13,9 @@
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+// An asset that extends others more deeply than this is taken to extend itself.
+inline constexpr int kDeepestExtension = 16;
+
 // Stops the build with "FILE: reason".
 struct AssetError : std::runtime_error {
   AssetError(const fs::path& file, const std::string& reason) : std::runtime_error(file.string() + ": " + reason) {}

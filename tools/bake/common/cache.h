@@ -11,7 +11,7 @@
 // one that cannot be written only makes baking slower.
 class CacheEntry {
  public:
-  // `key` is all that the result depends on, the baker's own code included.
+  // `key` holds the source and a hash of the baker's own code.
   CacheEntry(std::string_view kind, std::string_view key);
 
   std::optional<std::string> Read() const;
@@ -20,3 +20,6 @@ class CacheEntry {
  private:
   fs::path file_;
 };
+
+// Removes the entries of that kind which no bake has asked for in two weeks.
+void ForgetUnusedEntries(std::string_view kind);

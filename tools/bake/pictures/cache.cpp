@@ -36,7 +36,7 @@ void Remember(const CacheEntry& cached, const std::vector<BakedPicture>& picture
 }  // namespace
 
 std::vector<BakedPicture> BakeOrRecall(const std::string& svg, DrawingKind kind) {
-  const CacheEntry cached("pictures", fmt::format("{} {} {}", ROTWALL_BAKER_HASH, static_cast<int>(kind), svg));
+  const CacheEntry cached(kPictureCache, fmt::format("{} {} {}", ROTWALL_BAKER_HASH, static_cast<int>(kind), svg));
   if (auto remembered = Recall(cached)) return std::move(*remembered);
   std::vector<BakedPicture> pictures = BakeDrawing(svg, kind);
   Remember(cached, pictures);

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <string_view>
 #include "bake/pictures/drawing.h"
+
+inline constexpr std::string_view kPictureCache = "pictures";
 
 std::vector<BakedPicture> BakeOrRecall(const std::string& svg, DrawingKind kind);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kPixelsPerUnit = 100;
 constexpr double kDefaultDensity = 1.1;
 constexpr int kLongestSide = 16000;
 
@@ -88,6 +87,11 @@ void Paint(const std::string& svg, Bitmap& bitmap) {
   cairo_surface_flush(surface.get());
 }
 
+// Cairo keeps blue in the lowest byte.
+std::uint32_t RedAndBlueSwapped(std::uint32_t pixel) {
+  return (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+}
+
 // The bitmap covers the box exactly, so that two drawings which meet on paper meet on screen.
 Bitmap Rasterise(pugi::xml_document& document, const ViewBox& box, double density) {
   const double columns = std::max(std::round(box.width * density), 1.0);
@@ -104,7 +108,7 @@ Bitmap Rasterise(pugi::xml_document& document, const ViewBox& box, double densit
 
   Bitmap bitmap(static_cast<int>(columns), static_cast<int>(rows));
   Paint(svg.str(), bitmap);
-  for (std::uint32_t& pixel : bitmap.pixels) pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
+  std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), RedAndBlueSwapped);
   return bitmap;
 }
 

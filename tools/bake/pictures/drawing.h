@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Drawings and skeletons are written in SVG pixels, and the game counts in units.
+inline constexpr double kPixelsPerUnit = 100;
+
 struct BakedPicture {
   bool isPiece = false;
   std::string name;           // a piece's id, or the path that a group asks to be a sprite at

@@ -20,6 +20,7 @@ constexpr double kCapHeight = 0.65;
 constexpr int kSpread = 14;
 
 constexpr int kOversampling = 8;
+constexpr int kAdvanceStepsPerPixel = 64;
 constexpr std::u32string_view kMarks = U"‘’“”–—…•·×°©é";
 
 struct Glyph {
@@ -105,7 +106,7 @@ class Typeface {
     const double right = left + slot.bitmap.width;
     const double bottom = top - slot.bitmap.rows;
 
-    Glyph glyph{.code = code, .advance = static_cast<double>(slot.advance.x) / 64 / kLine};
+    Glyph glyph{.code = code, .advance = static_cast<double>(slot.advance.x) / kAdvanceStepsPerPixel / kLine};
     if (slot.bitmap.width == 0) return glyph;
     glyph.ink = {left / kLine, bottom / kLine, right / kLine, top / kLine};
     glyph.left = static_cast<int>(std::floor(left / kOversampling)) - kSpread;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/common/baker.h"
+#include "bake/common/cache.h"
 #include "bake/pictures/cache.h"
 #include "bake/pictures/font.h"
 #include "bake/pictures/skeleton.h"
@@ -28,6 +29,7 @@ std::vector<Drawing> BakeDrawings(const fs::path& assets) {
     Drawing& drawing = drawings[i];
     Blaming(drawing.file, [&] { drawing.pictures = BakeOrRecall(ReadFile(drawing.file), drawing.kind); });
   });
+  ForgetUnusedEntries(kPictureCache);
   return drawings;
 }
 

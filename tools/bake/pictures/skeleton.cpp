@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include "bake/pictures/drawing.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-constexpr double kPixelsPerUnit = 100;
 constexpr double kUpright = 90;
-constexpr int kDeepestExtension = 16;
 constexpr int kNone = -1;
 
 // Both in the order of the game's own enumerations.

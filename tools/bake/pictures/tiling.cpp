@@ -87,7 +87,7 @@ struct Cutting {
 Cutting CheapestCutting(const Bitmap& padded, const PixelBox& part) {
   const PixelBox box = Trimmed(padded, part);
   if (box.Empty()) return {};
-  const Cutting whole{{box}, CostOf(padded, box)};
+  Cutting whole{{box}, CostOf(padded, box)};
   const int side = std::max(box.Width(), box.Height());
   if (side < 2 * kSmallestTile || IsOneColor(padded.Cut(box.Grown(Baked::kRim)))) return whole;
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr std::string_view kSoundCache = "sounds";
+
 struct Clip {
   fs::path file;
   std::string name;
@@ -33,7 +35,7 @@ std::vector<Clip> ReadClips(const fs::path& assets) {
 }
 
 std::string BakeOrRecall(const Clip& clip) {
-  const CacheEntry cached("sounds", fmt::format("{} {} {}", ROTWALL_BAKER_HASH, clip.name, clip.source));
+  const CacheEntry cached(kSoundCache, fmt::format("{} {} {}", ROTWALL_BAKER_HASH, clip.name, clip.source));
   if (auto remembered = cached.Read()) return std::move(*remembered);
   std::string wav = clip.bake();
   cached.Write(wav);
@@ -57,6 +59,7 @@ void Bake(const fs::path& assets, const fs::path& baked) {
     const fs::path output = outputOf(clips[i]);
     if (!fs::exists(output) || ReadFile(output) != wav) WriteFile(output, wav);
   });
+  ForgetUnusedEntries(kSoundCache);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 constexpr float kLayerSeconds = 0.03f;
 constexpr float kLevelSeconds = 0.1f;
 
+constexpr float kUsualAttack = 0.0005f;
 constexpr float kShortestFade = 0.004f;
 constexpr float kLowestHz = 30;
 
@@ -67,7 +68,7 @@ void ApplyEnvelope(Samples& sound, Settings& settings, bool endsByItself) {
     const Curve shape = settings.Numbers("shape");
     for (std::size_t i = 0; i < sound.size(); ++i) sound[i] *= shape.At(Progress(i, sound.size()));
   } else if (!endsByItself || settings.Has("attack") || settings.Has("hold")) {
-    const std::size_t attack = Frames(settings.Number("attack", 0.0005f));
+    const std::size_t attack = Frames(settings.Number("attack", kUsualAttack));
     const std::size_t fall = attack + Frames(settings.Number("hold", 0));
     for (std::size_t i = 0; i < sound.size(); ++i) {
       sound[i] *= i < attack ? Progress(i, attack) : i < fall ? 1 : Decay(Progress(i - fall, sound.size() - fall));

@@ -7,8 +7,6 @@ namespace {
 
 using Book = std::map<std::string, Recipe>;
 
-constexpr int kDeepestNesting = 12;
-
 Book ReadBook(const fs::path& folder) {
   Book book;
   for (const fs::path& file : FilesUnder(folder, ".json")) {
@@ -22,7 +20,7 @@ Book ReadBook(const fs::path& folder) {
 }
 
 Json Resolve(const Book& book, Json sound, int depth) {
-  if (depth > kDeepestNesting) throw std::runtime_error("it extends itself");
+  if (depth > kDeepestExtension) throw std::runtime_error("it extends itself");
   if (!sound.is_object()) throw std::runtime_error("a sound must be an object");
   if (sound.contains("extends")) {
     const std::string name = sound["extends"];

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kDeepestExtension = 16;
 constexpr std::array<std::string_view, 8> kKeys = {"name",  "layer", "active",     "position",
                                                    "angle", "scale", "components", "children"};
 
