@@ -39,7 +39,7 @@ class RenderTest : public PictureTest {
 
 TEST_F(RenderTest, SpritesKeepTheirPivotAndFollowTheirObject) {
   const SpriteRenderer& quarters = Show("Scenery/QUARTERS", {0, 0, 0});
-  EXPECT_EQ(quarters.sprite->PixelSize(), Vec2(400, 400));
+  EXPECT_EQ(quarters.sprite->Size(), Vec2(4, 4));
   Shoot();
   EXPECT_EQ(At(1, 3), kRed);
   EXPECT_EQ(At(3, 3), kGreen);

@@ -45,6 +45,9 @@ inline Vec2 Rotated(Vec2 v, float radians) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// In degrees, anticlockwise from the right.
+inline float HeadingOf(Vec2 v) { return Degrees(std::atan2(v.y, v.x)); }
+
 struct Rect {
   Vec2 min;
   Vec2 max;

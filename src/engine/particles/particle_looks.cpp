@@ -53,7 +53,7 @@ Affine ParticleSystem::Placement(const Particle& particle, const Affine& frame) 
                    : motion + Vec2(-particle.position.y, particle.position.x) * Radians(orbit_);
 
   float angle = particle.angle + particle.spin * (particle.lifetime - particle.remainingLifetime);
-  if (align_) angle += Degrees(std::atan2(motion.y, motion.x));
+  if (align_) angle += HeadingOf(motion);
   const float width = particle.size * Sample(sizeOverLife_, &SizeKey::factor, ShareOfLife(particle), 1.0f);
   const Vec2 scale = Vec2(width + stretch_ * glm::length(motion), width) / particle.sprite->Size().x;
   return about * Affine::From(Vec3(0), angle, Vec3(scale, 1));

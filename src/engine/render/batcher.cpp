@@ -17,6 +17,9 @@ constexpr int kDepths = 15000;
 // A blended quad of one colour must cover this many pixels to be worth a draw call of its own.
 constexpr float kLargeArea = 200 * 200;
 
+// The members of a Vertex, which are the inputs of the shader below.
+constexpr std::array kFloatsPerInput{3, 2, 4, 4, 2};
+
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -71,8 +74,6 @@ Color Unpacked(std::uint32_t pixel) {
   return {channel(0), channel(1), channel(2), channel(3)};
 }
 
-Vec2 SizeOf(const Gl::Texture& texture) { return Vec2(texture.width, texture.height); }
-
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
@@ -86,7 +87,7 @@ Batcher::Batcher() : font_(GL_R8, Font::Get().sheetWidth, Font::Get().sheetHeigh
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Id());
   GLuint location = 0;
   std::size_t offset = 0;
-  for (const int floats : {3, 2, 4, 4, 2}) {
+  for (const int floats : kFloatsPerInput) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
     offset += floats * sizeof(float);
@@ -144,7 +145,7 @@ bool Batcher::Append(const Item& item, Vec2 pixels) {
   const std::optional<Vec2> maskPlace = quad.mask ? atlas_.Place(*quad.mask) : Vec2(0);
   if (!place || !maskPlace) return false;
 
-  const Vec2 texel = 1.0f / SizeOf(quad.tile ? atlas_.GetTexture() : font_);
+  const Vec2 texel = 1.0f / (quad.tile ? atlas_.GetTexture() : font_).Size();
   // Added colour stops at white, which for a fading picture is as bright as it is opaque.
   std::array extra{quad.add.r, quad.add.g, quad.add.b, quad.add == Color::Clear() ? 1 : quad.color.a};
   if (quad.kind == Quad::Kind::Glyph) extra = {quad.edge.x, quad.edge.y};

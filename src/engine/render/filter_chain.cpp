@@ -39,8 +39,6 @@ std::unique_ptr<Gl::Program> LoadShader(std::string_view name) {
   }
 }
 
-Vec2 SizeOf(const Gl::Surface& surface) { return Vec2(surface.texture.width, surface.texture.height); }
-
 }  // namespace
 
 void FilterChain::BeginFrame(const Gl::Target& window) {
@@ -77,7 +75,7 @@ std::vector<FilterStep> FilterChain::TakeSteps() {
 
 void FilterChain::BindPicture() {
   if (!picture_) picture_ = NextSurface(1);
-  if (picture_ && SizeOf(*picture_) != SizeAt(1)) Replace({&CopyProgram()});
+  if (picture_ && picture_->texture.Size() != SizeAt(1)) Replace({&CopyProgram()});
   (picture_ ? picture_->AsTarget() : window_).Bind();
 }
 
@@ -115,7 +113,9 @@ Vec2 FilterChain::SizeAt(float resolution) const {
 const Gl::Surface* FilterChain::NextSurface(float resolution) {
   const Vec2 size = SizeAt(resolution);
   if (readsLeft_ == 0 && size == SizeAt(1)) return nullptr;
-  const auto isFree = [&](const Gl::Surface& surface) { return &surface != picture_ && SizeOf(surface) == size; };
+  const auto isFree = [&](const Gl::Surface& surface) {
+    return &surface != picture_ && surface.texture.Size() == size;
+  };
   if (const auto found = std::ranges::find_if(surfaces_, isFree); found != surfaces_.end()) {
     surfaces_.splice(surfaces_.end(), surfaces_, found);
   } else {
@@ -137,7 +137,11 @@ void FilterChain::Cover(const FilterStep& step) {
   glUseProgram(step.program->Id());
   for (const auto& [name, numbers, isVector] : step.values) {
     const GLint location = step.program->Uniform(name.c_str());
-    isVector ? glUniform4fv(location, 1, numbers.data()) : glUniform1f(location, numbers[0]);
+    if (isVector) {
+      glUniform4fv(location, 1, numbers.data());
+    } else {
+      glUniform1f(location, numbers[0]);
+    }
   }
   glBindVertexArray(noVertices_.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);

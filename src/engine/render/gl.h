@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/render/renderer.h"
 
 namespace Gl {
@@ -28,6 +29,8 @@ class Texture : public Object {
  public:
   Texture(GLenum format, int columns, int rows);
   ~Texture() { glDeleteTextures(1, &id_); }
+
+  Vec2 Size() const { return Vec2(width, height); }
 
   const int width;
   const int height;

@@ -1,4 +1,4 @@
-// A picture in an atlas. Its measures are known without a display.
+// A picture with a resource path. Its measures are known without a display.
 #pragma once
 
 #include <string>
@@ -10,8 +10,6 @@
 class TiledPicture;
 
 struct Sprite {
-  static constexpr float kPixelsPerUnit = 100;
-
   // Null when there is none at that path. A sprite lasts as long as the program.
   static const Sprite* Find(std::string_view path);
   static std::vector<const Sprite*> All();
@@ -24,6 +22,5 @@ struct Sprite {
   const TiledPicture* picture = nullptr;
 
   Vec2 Size() const { return bounds.Size(); }
-  Vec2 PixelSize() const { return Size() * kPixelsPerUnit; }
   std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }
 };

@@ -28,10 +28,7 @@ Affine Bone::Motion() const { return parent_ ? parent_->Motion() * OwnMotion() :
 
 Vec2 Bone::FigurePosition() const { return Motion().Point(joint_); }
 
-float Bone::FigureAngle() const {
-  const Vec2 direction = Motion().Direction(restDirection_);
-  return Degrees(std::atan2(direction.y, direction.x));
-}
+float Bone::FigureAngle() const { return HeadingOf(Motion().Direction(restDirection_)); }
 
 Skeleton::Skeleton() : figure_(&kNoFigure), tracks_(kTracks) { skeletons.Add(this); }
 
@@ -137,7 +134,11 @@ std::shared_ptr<TrackEntry> Skeleton::Start(int track, std::string_view animatio
   }
   const Figure::Clip& clip = figure_->clips[index];
   auto entry = std::make_shared<TrackEntry>(TrackEntry{clip.name, track, loop, 0, clip.duration});
-  queued ? tracks_.at(track).Queue({&clip, entry}) : tracks_.at(track).Play({&clip, entry});
+  if (queued) {
+    tracks_.at(track).Queue({&clip, entry});
+  } else {
+    tracks_.at(track).Play({&clip, entry});
+  }
   return entry;
 }
 

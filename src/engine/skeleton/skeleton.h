@@ -117,7 +117,7 @@ class Skeleton : public Drawable {
   const Figure* figure_;
   const std::vector<const TiledPicture*>* skin_ = nullptr;
   std::vector<Bone> bones_;
-  std::vector<std::vector<Bone>> formerBones_;
-  std::vector<int> pieces_;  // by slot
+  std::vector<std::vector<Bone>> formerBones_;  // of earlier figures, which others may still point at
+  std::vector<int> pieces_;                     // by slot
   std::vector<Track> tracks_;
 };

@@ -8,11 +8,13 @@ namespace {
 constexpr float kBlendSeconds = 0.1f;
 constexpr float kFaintest = 0.001f;
 
+float TimeWithin(const TrackEntry& entry) { return entry.loop ? std::fmod(entry.time, entry.duration) : entry.time; }
+
 // Calls `passed(from, to)` for each stretch of the animation that goes by, `to` excluded.
 template <class Passed>
 void Run(TrackEntry& entry, float delta, const Passed& passed) {
   if (entry.Finished()) return;
-  float from = entry.loop ? std::fmod(entry.time, entry.duration) : entry.time;
+  float from = TimeWithin(entry);
   float to = from + std::max(delta * entry.timeScale, 0.0f);
   for (; to >= entry.duration; to -= entry.duration) {
     passed(std::exchange(from, 0.0f), INFINITY);
@@ -36,8 +38,6 @@ void SwapPieces(const Figure::Clip& clip, float to, std::vector<int>& pieces) {
     if (swap.time < to) pieces[swap.slot] = swap.piece;
   }
 }
-
-float TimeWithin(const TrackEntry& entry) { return entry.loop ? std::fmod(entry.time, entry.duration) : entry.time; }
 
 // Moves each keyed channel by `weight` times its way from `base` to the animation. The two poses may be the same.
 void Mix(const Figure::Clip& clip, float time, float weight, std::span<const Bone> base, std::span<Bone> bones) {
@@ -108,7 +108,7 @@ void Track::Settle(std::vector<int>& pieces) {
 }
 
 void Track::Apply(std::span<Bone> bones) const {
-  static std::vector<Bone> copy;
+  static std::vector<Bone> copy;  // kept, so that a blend allocates nothing
   std::span<const Bone> base = bones;
   if (!fading_.empty()) {
     copy.assign(bones.begin(), bones.end());
