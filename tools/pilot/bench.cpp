@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kLayersPerFrame = 8;
+constexpr double kKilobytesPerMegabyte = 1024;
 
 template <class Work>
 double Milliseconds(Work&& work) {
@@ -72,12 +73,10 @@ double DrawnFrame(Engine& engine) {
 // "VmRSS" is the memory in use now, and "VmHWM" the most that ever was.
 double Megabytes(const std::string& figure) {
   std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word && word != figure + ':') {
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(figure + ':')) return std::stod(line.substr(figure.size() + 1)) / kKilobytesPerMegabyte;
   }
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
+  throw std::runtime_error("the system does not tell " + figure);
 }
 
 // The game in the safe house, with a player who has every weapon and cannot be hurt.

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kMostAttempts = 12;
-constexpr int kFare = 1000;
 constexpr int kWavesInTheForest = 5;
 
 SaveData& Save() { return *SaveData::instance; }
@@ -55,7 +54,7 @@ class Campaign {
     for (const G::NPCType* character : {&G::npc_zoe, &G::npc_malah, &G::npc_anya}) Chat(*character);
     do {
       Win(G::quest3c, &G::npc_survivor);
-    } while (Save().coins < kFare);
+    } while (Save().coins < G::kTruckFare);
     Win(G::quest5, &G::npc_trucker);
   }
 

@@ -20,7 +20,23 @@ constexpr int kFingers = 4;
 constexpr int kFirstFinger = 10;  // clear of the bot's thumbs
 constexpr float kShortestBout = 5;
 constexpr float kLongestBout = 70;
-constexpr float kShareOfBoutsThatQuit = 0.1f;
+constexpr float kQuitChance = 0.1f;
+constexpr float kWinChance = 0.5f;
+constexpr float kGreetChance = 0.8f;
+constexpr float kStrayChance = 0.25f;
+
+// An amount that is small as a rule, and now and then large.
+struct Temper {
+  float usual;
+  float wild;
+  float wildChance;
+};
+
+// Some bouts are frantic, and some calm enough to get through a conversation.
+constexpr Temper kMostTouchesPerSecond{.usual = 2, .wild = 12, .wildChance = 0.3f};
+constexpr float kFewestTouchesPerSecond = 0.2f;
+constexpr Temper kLongestTouchSeconds{.usual = 0.15f, .wild = 3, .wildChance = 0.2f};
+constexpr Temper kMissInViewHeights{.usual = 0.02f, .wild = 0.15f, .wildChance = 0.3f};
 
 void RequireNumbers() {
   for (const SceneObject* object : Scene::Current().Objects()) {
@@ -37,11 +53,11 @@ class Monkey {
   void Play(float seconds) {
     for (float left = seconds; Time::Now() < left;) {
       Rampage(random_.Range(kShortestBout, kLongestBout));
-      if (Chance(kShareOfBoutsThatQuit)) {
+      if (Chance(kQuitChance)) {
         left -= Time::Now();
         bot_.Restart();
       }
-      bot_.PlayUntilFree(Chance(0.5f) ? Bot::Intent::Win : Bot::Intent::Surrender);
+      bot_.PlayUntilFree(Chance(kWinChance) ? Bot::Intent::Win : Bot::Intent::Surrender);
       GreetAnybody();
     }
     bot_.PlayUntilFree(Bot::Intent::Surrender);
@@ -49,6 +65,7 @@ class Monkey {
 
  private:
   bool Chance(float share) { return random_.Range(0, 1) < share; }
+  float Roll(const Temper& temper) { return Chance(temper.wildChance) ? temper.wild : temper.usual; }
 
   template <class T>
   const T& AnyOf(const std::vector<T>& things) {
@@ -61,12 +78,11 @@ class Monkey {
       if (character.canchat) characters.push_back(character.npcType);
     }
     if (characters.empty()) throw BotFailure("there is nobody to talk to");
-    if (Chance(0.8f)) bot_.Greet(*AnyOf(characters));
+    if (Chance(kGreetChance)) bot_.Greet(*AnyOf(characters));
   }
 
   void Rampage(float seconds) {
-    // Some bouts are frantic, and some calm enough to get through a conversation.
-    const float touchesPerSecond = random_.Range(0.2f, Chance(0.3f) ? 12 : 2);
+    const float touchesPerSecond = random_.Range(kFewestTouchesPerSecond, Roll(kMostTouchesPerSecond));
     std::array<float, kFingers> liftAt{};
     for (const float end = Time::Now() + seconds; Time::Now() < end; bot_.GetPilot().Step()) {
       if (Log::ErrorCount() > 0) throw BotFailure("the game counted an error");
@@ -84,7 +100,7 @@ class Monkey {
     Input::FingerUp(finger);
     if (!Chance(touchesPerSecond * Time::Delta())) return;
     Input::FingerDown(finger, Aim());
-    liftAt = Time::Now() + random_.Range(0, Chance(0.2f) ? 3 : 0.15f);
+    liftAt = Time::Now() + random_.Range(0, Roll(kLongestTouchSeconds));
   }
 
   // Mostly at or near something that takes a tap, since most of the screen takes none.
@@ -95,8 +111,8 @@ class Monkey {
       if (!object->ActiveInHierarchy() || object->Behaviours().empty() || !object->Get<Collider>()) continue;
       if (const Vec2 pixel = Pilot::PixelOf(*object); screen.Contains(pixel)) targets.push_back(pixel);
     }
-    if (targets.empty() || Chance(0.25f)) return View::size * Vec2{random_.Range(0, 1), random_.Range(0, 1)};
-    const float scatter = View::size.y * (Chance(0.3f) ? 0.15f : 0.02f);
+    if (targets.empty() || Chance(kStrayChance)) return View::size * Vec2{random_.Range(0, 1), random_.Range(0, 1)};
+    const float scatter = View::size.y * Roll(kMissInViewHeights);
     const Vec2 miss{random_.Range(-scatter, scatter), random_.Range(-scatter, scatter)};
     return AnyOf(targets) + miss;
   }

@@ -8,7 +8,8 @@
 #include "app/settings.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
@@ -105,7 +106,7 @@ bool RunScript(const Pilot::Config& config, std::istream& commands, std::ostream
       answer = {{"ok", false}, {"error", failure.what()}};
       allTaken = false;
     }
-    answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
   }
   return allTaken;
 }

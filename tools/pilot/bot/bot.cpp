@@ -8,7 +8,6 @@
 #include "definitions/catalogue.h"
 #include "definitions/save_data.h"
 #include "engine/core/log.h"
-#include "engine/platform/input.h"
 #include "engine/render/view.h"
 #include "missions/dialog.h"
 #include "missions/inventory.h"
@@ -26,7 +25,7 @@
 #include "shell/game.h"
 #include "shell/game_over.h"
 #include "shell/options.h"
-#include "toolkit/buttons.h"
+#include "toolkit/buttons.h"  // IWYU pragma: keep
 
 namespace {
 
@@ -37,7 +36,11 @@ constexpr float kLongestErrandSeconds = 1800;
 constexpr float kGlanceSeconds = 0.7f;
 constexpr float kSlowScreenSeconds = 2.1f;
 
+// When a fight is worth a picture.
 constexpr float kSecondsIntoFight = 14;
+
+// A spot with no button on it, in shares of the view.
+constexpr Vec2 kEmptySpot{0.5f, 0.25f};
 
 Player& Me() { return *Game::instance->player; }
 
@@ -105,6 +108,8 @@ void Bot::Tap(const Comp& thing) {
   pilot_->Tap(thing.Object());
 }
 
+void Bot::TapPlayer() { pilot_->Tap(Game::instance->maincam->WorldToScreen(Vec2(Me().Center()))); }
+
 bool Bot::TapButton(const G::JoyType& row) {
   if (!Showing(row)) return false;
   Tap(*Controls::instance->joyButtons[row.buttonIndex]);
@@ -124,12 +129,14 @@ bool Bot::Attempt(const std::function<void()>& play) {
     play();
     return true;
   } catch (const std::exception& failure) {
+    fmt::print("FAILED with seed {} after {:.0f} s: {}\n", config_.engine.seed, Time::Now(), failure.what());
+    if (!pilot_) return false;  // the game did not start again
+    fmt::print("  {}\n", Progress());
     const std::filesystem::path folder =
         pictureFolder_.empty() ? std::filesystem::temp_directory_path() : pictureFolder_;
     const std::filesystem::path picture = folder / fmt::format("rotwall-seed-{}.png", config_.engine.seed);
     pilot_->Shot(picture);
-    fmt::print("FAILED with seed {} after {:.0f} s: {}\n  {}\n  see {}\n", config_.engine.seed, Time::Now(),
-               failure.what(), Progress(), picture.string());
+    fmt::print("  see {}\n", picture.string());
     return false;
   }
 }
@@ -162,7 +169,7 @@ bool Bot::AnswerScreen() {
   if (Options::instance) return false;
   const auto tapAnywhere = [this](const std::string& screen) {
     Photograph(screen);
-    pilot_->Tap(View::size * Vec2(0.5f, 0.25f));
+    pilot_->Tap(View::size * kEmptySpot);
   };
   if (!Game::instance->zone || GameOver::instance) {
     Wait(kSlowScreenSeconds);
@@ -201,7 +208,7 @@ bool Bot::CloseMenu(Intent intent) {
   } else if (const Missions* map = Missions::instance) {
     Tap(*map->closebutton);
   } else if (Inventory::instance) {
-    pilot_->Tap(Game::instance->maincam->WorldToScreen(Vec2(Me().Center())));
+    TapPlayer();
   } else {
     return false;
   }
@@ -223,8 +230,8 @@ void Bot::Fight(Intent intent) {
 }
 
 void Bot::Greet(const G::NPCType& character) {
-  const NPC* wanted = nullptr;
-  for (const NPC& candidate : NPC::all) {
+  Ref<NPC> wanted;
+  for (NPC& candidate : NPC::all) {
     if (candidate.npcType == &character) wanted = &candidate;
   }
   if (!wanted) throw BotFailure(character.name + " is not in town");

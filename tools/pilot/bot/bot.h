@@ -66,6 +66,7 @@ class Bot {
   void Wait(float seconds);
   void WaitUntil(const std::function<bool()>& done);
   void Tap(const Comp& thing);
+  void TapPlayer();
   bool TapButton(const G::JoyType& row);
   void Photograph(const std::string& name);
 

@@ -33,7 +33,7 @@ void Bot::OpenInventory(const G::NPCType& keeper) {
   if (Game::instance->zone->lab) {
     Greet(keeper);
   } else {
-    pilot_->Tap(Game::instance->maincam->WorldToScreen(Vec2(Game::instance->player->Center())));
+    TapPlayer();
   }
   WaitUntil([] { return Inventory::instance && !Game::instance->player->runningToDest; });
   Wait(kSettleSeconds);
@@ -57,16 +57,16 @@ void Bot::Choose(const G::GenType& thing) {
 
 void Bot::Equip(int slot, const G::GunType& gun, bool upgrade) {
   OpenInventory(G::npc_labguy1);
-  const Inventory& inventory = *Inventory::instance;
-  Choose(std::array{inventory.b_gun1, inventory.b_gun2, inventory.b_gun3, inventory.b_gun4}[slot]);
+  const Ref<Inventory> inventory = Inventory::instance;
+  Choose(std::array{inventory->b_gun1, inventory->b_gun2, inventory->b_gun3, inventory->b_gun4}[slot]);
   Photograph("inventory categories");
-  Choose(CategoryButton(inventory, gun.slot));
+  Choose(CategoryButton(*inventory, gun.slot));
   Choose(gun);
   const int level = gun.Level();
   if (upgrade) {
-    Choose(inventory.b_upgrade);
+    Choose(inventory->b_upgrade);
     Photograph("inventory upgrade");
-    Choose(inventory.b_yes);
+    Choose(inventory->b_yes);
   }
   PlayUntilFree();
   if (SaveData::instance->GunEquipped(slot) != &gun) throw BotFailure(gun.name + " was not equipped");
@@ -82,9 +82,10 @@ void Bot::Wear(const G::HatType& hat) {
 }
 
 void Bot::TapPerk(const G::PerkType& perk) {
-  for (const MaskedRoundButton* slot : Perks::instance->rounds) {
-    if (slot->GenType() == &perk) Tap(*slot);
-  }
+  const auto& slots = Perks::instance->rounds;
+  const auto slot = std::ranges::find_if(slots, [&](const MaskedRoundButton* any) { return any->GenType() == &perk; });
+  if (slot == slots.end()) throw BotFailure(perk.name + " is not on the board");
+  Tap(**slot);
   Wait(kSettleSeconds);
   Photograph("perks " + perk.name);
 }

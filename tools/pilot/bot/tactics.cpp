@@ -22,6 +22,9 @@ constexpr float kUnslowed = 0.95f;  // a swing slows the player only once the bl
 constexpr float kRunUpSeconds = 0.1f;
 constexpr float kTurnPush = 0.1f;
 constexpr float kBandBottom = -4.2f;
+constexpr float kLeastFright = 0.2f;  // of an enemy at the very edge of danger
+constexpr float kLookAhead = 1.5f;
+constexpr float kReachSlack = 0.5f;
 
 Vec2 Place(const Comp& thing) { return Vec2(thing.Object().WorldPosition()); }
 
@@ -63,7 +66,8 @@ Vec2 Escape(Vec2 from) {
   for (const Enemy& enemy : Enemy::all) {
     const Vec2 gap = from - Place(enemy);
     const float distance = glm::length(gap);
-    if (enemy.IsAlive() && distance < kDangerRadius) away += Normalized(gap) * (kDangerRadius - distance + 0.2f);
+    if (enemy.IsAlive() && distance < kDangerRadius)
+      away += Normalized(gap) * (kDangerRadius - distance + kLeastFright);
   }
   if ((away.y > 0 && from.y > Human::boundy1) || (away.y < 0 && from.y < kBandBottom)) away.y = 0;
   return Normalized(away);
@@ -71,7 +75,7 @@ Vec2 Escape(Vec2 from) {
 
 // Whether the way to that side is shut, by the panel's edge or by an enemy.
 bool Cornered(Vec2 from, float heading) {
-  const Vec2 ahead = from + Vec2(std::copysign(1.5f, heading), 0);
+  const Vec2 ahead = from + Vec2(std::copysign(kLookAhead, heading), 0);
   const Game& game = *Game::instance;
   if (Quest::instance->containHumansInPanel && (ahead.x < game.screen_x0() || ahead.x > game.screen_x1())) return true;
   const Enemy* blocker = NearestEnemy(ahead);
@@ -97,7 +101,7 @@ Move Attack(const Player& player, const Enemy& enemy, int slot) {
   Move move;
   move.stick.x = facing ? Toward(gap.x, range) : std::copysign(kTurnPush, gap.x);
   move.stick.y = Toward(offAim, kLinedUp / 3);
-  if (facing && std::abs(gap.x) < range + 0.5f && std::abs(offAim) < kLinedUp) move.fire = slot;
+  if (facing && std::abs(gap.x) < range + kReachSlack && std::abs(offAim) < kLinedUp) move.fire = slot;
   return move;
 }
 
@@ -184,5 +188,5 @@ Move PlanDefeat(const Player& player) {
   const Enemy* enemy = NearestEnemy(Place(player));
   if (!enemy) return {};
   const Vec2 gap = Place(*enemy) - Place(player);
-  return {glm::length(gap) > kMeleeReach - 0.5f ? Normalized(gap) : Vec2(0)};
+  return {glm::length(gap) > kMeleeReach - kReachSlack ? Normalized(gap) : Vec2(0)};
 }
