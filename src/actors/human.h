@@ -120,6 +120,7 @@ class Human : public Creature {
   virtual void SetGun(int slot);
   virtual void SetGun(const G::GunType* gun);
   // A level of 0 or less stands for the saved one, as far as the Gunsmith perk allows.
+  static constexpr int kSavedLevel = -1;
   void BindGun(const G::GunType* gun, int slot, int lvl);
   void RebindGuns();
   Vec3 MuzzlePos(int k) const;

@@ -98,7 +98,7 @@ void Human::BindGun(const G::GunType* gun, int slot, int lvl) {
 void Human::RebindGuns() {
   const GunStatus* current = gs;
   for (const GunStatus& slot : gunStatuses) {
-    if (slot.gunType) BindGun(slot.gunType, slot.index, -1);
+    if (slot.gunType) BindGun(slot.gunType, slot.index, kSavedLevel);
   }
   if (current) SetGun(current->index);
   UpdateUI();

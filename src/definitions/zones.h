@@ -25,6 +25,15 @@ struct Zone {
   bool restrictUpgradesAndLoot = false;
 };
 
+// Positions in `zones`. Each page of the mission map has a zone of its own, after the towns.
+inline constexpr int kFirstTownZone = 0;
+inline constexpr int kForestZone = 1;
+inline constexpr int kSafeHouseZone = 2;
+inline constexpr int kFirstPageZone = 3;
+
+// What Fred asks to see before he drives out of the first town.
+inline constexpr int kTruckFare = 1000;
+
 // The opening is staged around it.
 inline constexpr float kFirstTownCentre = -17;
 

@@ -1,7 +1,7 @@
 // The machine around a script's steps: stepping, skipping, answers and waits.
 #include "missions/dialog.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "actors/player.h"
 #include "actors/toss_item.h"
@@ -9,6 +9,7 @@
 #include "definitions/guns.h"
 #include "definitions/quests.h"
 #include "definitions/save_data.h"
+#include "definitions/zones.h"
 #include "engine/core/log.h"
 #include "engine/platform/system.h"
 #include "missions/human_hud.h"
@@ -20,13 +21,12 @@
 #include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/settings.h"
-#include "toolkit/multi_line_text.h"
+#include "toolkit/multi_line_text.h"  // IWYU pragma: keep
 #include "toolkit/random_draws.h"
 
 namespace {
 
 constexpr float kPollInterval = 0.25f;
-constexpr int kTruckFare = 1000;
 
 // The tap that moves the script on must not fire a weapon as well.
 constexpr float kHoldFire = 0.5f;
@@ -151,7 +151,7 @@ bool Dialog::Answer(const std::string& method) {
 void Dialog::BuyTruckTicket() {
   invokeAccept.clear();
   invokeCancel.clear();
-  currLabel = game->CanAffordCoins(kTruckFare) ? "a" : "b";
+  currLabel = game->CanAffordCoins(G::kTruckFare) ? "a" : "b";
   Proc();
 }
 

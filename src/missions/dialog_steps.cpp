@@ -1,5 +1,5 @@
 // What each kind of step does.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "actors/npc.h"
 #include "actors/player.h"
@@ -15,7 +15,6 @@
 #include "toolkit/alert.h"
 #include "toolkit/g.h"
 #include "toolkit/hand_alert.h"
-#include "toolkit/multi_line_text.h"
 #include "toolkit/upcalls.h"
 
 namespace {
@@ -48,6 +47,7 @@ void Invoke(const DialogStep& step) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-size): it is a table, with a line for each kind of step.
 void Dialog::Perform(const Sequence& step) {
   Player& player = *game->player;
   Controls& controls = *Controls::instance;

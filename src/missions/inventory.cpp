@@ -113,7 +113,9 @@ void Inventory::SaveChoices(Menu left) {
   }
 }
 
-void Inventory::BindSavedWeapon(int slot) { player->BindGun(SaveData::instance->GunEquipped(slot), slot, kSavedLevel); }
+void Inventory::BindSavedWeapon(int slot) {
+  player->BindGun(SaveData::instance->GunEquipped(slot), slot, Human::kSavedLevel);
+}
 
 void Inventory::ShowMenu(Menu menu) {
   switch (menu) {

@@ -91,8 +91,6 @@ class Inventory : public Comp {
   void OnDestroyNow() override;
 
  private:
-  static constexpr int kSavedLevel = -1;
-
   void SaveChoices(Menu left);
   void BindSavedWeapon(int slot);
 

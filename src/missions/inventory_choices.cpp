@@ -4,7 +4,7 @@
 #include "definitions/skins.h"
 #include "missions/inventory.h"
 #include "missions/inventory_button.h"
-#include "missions/menu_parts.h"
+#include "toolkit/sounds.h"
 
 void Inventory::Select(InventoryButton& button) {
   if (button.Locked()) return;
@@ -38,7 +38,7 @@ void Inventory::EditSlot(int slot) {
 void Inventory::Equip(const G::GunType& gun) {
   if (&gun != player->gunStatuses.at(weaponSlotIndex).gunType) {
     PlaySound(&JxAudio::equip2);
-    player->BindGun(&gun, weaponSlotIndex, kSavedLevel);
+    player->BindGun(&gun, weaponSlotIndex, Human::kSavedLevel);
     player->SetGun(weaponSlotIndex);
     selectedAWeapon = true;
     ShowOff();

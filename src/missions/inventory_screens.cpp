@@ -1,5 +1,5 @@
 // The inventory's screens, each a ring of buttons round the player.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "actors/player.h"
 #include "definitions/hats.h"

@@ -1,5 +1,5 @@
 // The panel under the ring: an item's level, and the sale of its next one.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "definitions/catalogue.h"
 #include "definitions/save_data.h"

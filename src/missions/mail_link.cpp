@@ -1,7 +1,7 @@
 // Writes a mailto link as RFC 6068 describes it.
 #include "missions/mail_link.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace {
 

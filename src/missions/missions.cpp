@@ -1,7 +1,7 @@
 // Opens and closes the mission map, turns its pages, and plays the briefings.
 #include "missions/missions.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kFirstPage = 1;
 constexpr int kLastPage = 2;
-constexpr int kFirstPageZone = 3;
 
 // The nodes of the first page that unlock others.
 struct Link {
@@ -129,7 +128,7 @@ void Missions::MissionIndex(int page) {
 
   for (int other = kFirstPage; SceneObject* sheet = FindPage(Object(), other); ++other) sheet->SetActive(other == page);
   CollectStages();
-  if (page <= kLastPage) game->questzone = G::zones.at(kFirstPageZone + page - kFirstPage);
+  if (page <= kLastPage) game->questzone = G::zones.at(G::kFirstPageZone + page - kFirstPage);
   if (page == kFirstPage) {
     for (const Link& link : kLinks) LineTo(*stages.at(link.parent), *stages.at(link.child));
   }
@@ -157,7 +156,7 @@ void Missions::LineTo(StageButton& parent, StageButton& child) {
   line.name = "line";
   line.layer = G::layer_noeffects;
   line.position = {middle, from.position.z + 1};
-  line.SetWorldAngle(Degrees(std::atan2(span.y, span.x)));
+  line.SetWorldAngle(HeadingOf(Vec2(span)));
   line.scale = {glm::length(span) / kLineLength, 2, 1};
   lines.emplace_back(&line.Require<SpriteRenderer>());
 }

@@ -1,7 +1,7 @@
 // Fills the perks board, and moves skill points between it and the player.
 #include "missions/perks.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 
@@ -16,7 +16,7 @@
 #include "toolkit/black_fade.h"
 #include "toolkit/buttons.h"
 #include "toolkit/jx_anim.h"
-#include "toolkit/multi_line_text.h"
+#include "toolkit/multi_line_text.h"  // IWYU pragma: keep
 #include "toolkit/screen_metrics.h"
 #include "toolkit/sprite_array.h"
 

@@ -6,9 +6,9 @@
 
 #include "definitions/catalogue.h"
 #include "engine/render/text.h"
-#include "missions/menu_parts.h"
 #include "missions/reward_button.h"
 #include "toolkit/numbers.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

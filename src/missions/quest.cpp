@@ -1,7 +1,7 @@
 // A mission's life from its set-up to its win, and the rules of the modes that only count.
 #include "missions/quest.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Missions on the truck and on the scooter, which are won by distance.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // Grants a reward, and shows it off with fireworks until a tap.
 #include "missions/reward_announce.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 

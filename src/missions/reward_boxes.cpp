@@ -1,7 +1,7 @@
 // Spins three chests into view, bursts the chosen one, and passes its loot to the next screen.
 #include "missions/reward_boxes.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 // Builds a reward's button, flies it in, and reports the tap that picks it.
 #include "missions/reward_button.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

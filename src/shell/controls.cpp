@@ -12,8 +12,8 @@
 #include "shell/game_over.h"
 #include "toolkit/buttons.h"
 #include "toolkit/jx_anim.h"
-#include "toolkit/jx_audio.h"
 #include "toolkit/screen_metrics.h"
+#include "toolkit/sounds.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void Controls::AsWeapons() {
 }
 
 void Controls::AsNPC() {
-  JxAudio::instance->Play(JxAudio::instance->pop);
+  PlaySound(&JxAudio::pop);
   ShowOnly({&G::joyType_talk});
 }
 

@@ -17,16 +17,12 @@ constexpr std::string_view kWriteCall = "SaveGame_Final";
 constexpr float kGatherTime = 0.25f;
 constexpr float kNoticeTime = 3;
 
-// For Human::BindGun.
-constexpr int kSavedLevel = -1;
-
 constexpr float kDemoEnemyDistance = 5;
 
 // The ride's script moves the game to the forest long before it counts the win, and saves then. A file from in between
 // would hold a forest without Bruce, from which no road leads on or back.
 bool IsArrivingInTheForest(const SaveData& save) {
-  constexpr int kForest = 1;
-  return Dialog::instance && save.zone == kForest && !save.QuestCompleted(&G::quest5);
+  return Dialog::instance && save.zone == G::kForestZone && !save.QuestCompleted(&G::quest5);
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ void Game::NewGame() {
   player->GiveHat(nullptr);
   if (JxDebug::instance->customsave) ApplyDeveloperPreset();
 
-  if (const G::GunType* gun = saveData_->GunEquipped(0)) player->BindGun(gun, 0, kSavedLevel);
+  if (const G::GunType* gun = saveData_->GunEquipped(0)) player->BindGun(gun, 0, Human::kSavedLevel);
   player->SetGun(0);
   player->RecalcRunSpeed();
   hudcurr->UpdateAmounts();
@@ -98,7 +94,7 @@ void Game::NewGame() {
 void Game::ApplyDeveloperPreset() {
   NewSaveData();
   SaveData& save = *saveData_;
-  save.zone = 2;
+  save.zone = G::kSafeHouseZone;
   save.beatIntro = true;
   save.playedIntro = true;
   save.lvl = 10;
@@ -110,7 +106,7 @@ void Game::ApplyDeveloperPreset() {
 void Game::ResetPlayerWeaponsFromSave() {
   player->SetSkin(saveData_->PlayerSkin());
   for (int slot = 0; slot < Controls::kButtons; ++slot) {
-    player->BindGun(saveData_->GunEquipped(slot), slot, kSavedLevel);
+    player->BindGun(saveData_->GunEquipped(slot), slot, Human::kSavedLevel);
   }
   player->SetGun(0);
   player->GiveHat(saveData_->EquippedHat());

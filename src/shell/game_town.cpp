@@ -131,7 +131,7 @@ void Game::RunIntoTown() {
   const auto startAtSide = [&](int side) { player->MoveTo({camera.x + kRunInDistance * side, camera.y, 0}); };
   if (!saveData_->playedIntro && !saveData_->beatIntro) {
     // The opening brings the player in itself.
-    if (saveData_->zone == 0) startAtSide(-1);
+    if (saveData_->zone == G::kFirstTownZone) startAtSide(-1);
     return;
   }
 

@@ -6,7 +6,7 @@
 #include "missions/popup.h"
 #include "shell/controls.h"
 #include "shell/game.h"
-#include "toolkit/jx_audio.h"
+#include "toolkit/sounds.h"
 
 const MethodTable& JoystickButton::Methods() const {
   static const MethodTable table(Comp::Methods(), {{"tapShoot", &JoystickButton::tapShoot},
@@ -22,7 +22,7 @@ void JoystickButton::tapShoot() {}
 
 void JoystickButton::tapTalk() {
   if (Inventory::instance) return;
-  JxAudio::instance->Play(JxAudio::instance->type);
+  PlaySound(&JxAudio::type);
   if (Dialog::instance) {
     Dialog::instance->Proc();
   } else {
@@ -31,7 +31,7 @@ void JoystickButton::tapTalk() {
 }
 
 void JoystickButton::tapContinue() {
-  JxAudio::instance->Play(JxAudio::instance->type);
+  PlaySound(&JxAudio::type);
   if (Missions::instance) {
     Missions::instance->Continue();
   } else if (Popup::instance) {
@@ -42,7 +42,7 @@ void JoystickButton::tapContinue() {
 }
 
 void JoystickButton::tapAccept() {
-  JxAudio::instance->Play(JxAudio::instance->popupaccept1);
+  PlaySound(&JxAudio::popupaccept1);
   if (Missions::instance) {
     Missions::instance->Continue();
   } else if (Dialog::instance && Dialog::instance->OnAccept()) {
@@ -57,7 +57,7 @@ void JoystickButton::tapAccept() {
 }
 
 void JoystickButton::tapDecline() {
-  JxAudio::instance->Play(JxAudio::instance->popupdecline1);
+  PlaySound(&JxAudio::popupdecline1);
   if (Missions::instance) {
     Missions::instance->Cancel();
   } else {

@@ -15,9 +15,9 @@
 #include "shell/ui_slider.h"
 #include "toolkit/buttons.h"
 #include "toolkit/jx_anim.h"
-#include "toolkit/jx_audio.h"
 #include "toolkit/jx_interp.h"
 #include "toolkit/screen_metrics.h"
+#include "toolkit/sounds.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ constexpr auto kDevButtons = std::to_array<DevButton>({
     {"C.AsNpc", [] { Controls::instance->AsNPC(); }},
 });
 
-void Click() { JxAudio::instance->Play(JxAudio::instance->button); }
+void Click() { PlaySound(&JxAudio::button); }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void Options::OnCreate() {
   Object().position = {0, G::screen_height, Object().position.z};
   G::SingleComponent<JxInterp>(Object()).Set({}, kSlideTime, Easing::CubicOut);
   Controls::instance->ToggleCommon(false);
-  JxAudio::instance->Play(JxAudio::instance->popup3);
+  PlaySound(&JxAudio::popup3);
 }
 
 void Options::BindWidgets() {
@@ -103,7 +103,7 @@ void Options::OnTapClose(Tapper& button) {
 
 void Options::Close() {
   if (std::exchange(closed, true)) return;
-  JxAudio::instance->Play(JxAudio::instance->popup);
+  PlaySound(&JxAudio::popup);
   G::SingleComponent<JxInterp>(Object()).Set({0, G::screen_height, 0}, kSlideTime, Easing::CubicIn);
   CallAfter("Disappear", kSlideTime);
 }
@@ -160,7 +160,7 @@ void Options::OnTapCorner(Tapper& corner) {
 void Options::ShowDevOptions() {
   activatedDevOptions = true;
   if (std::exchange(showingDevOptions, true)) return;
-  JxAudio::instance->Play(JxAudio::instance->bigbooms);
+  PlaySound(&JxAudio::bigbooms);
   for (const DevButton& row : kDevButtons) {
     CreateDevButton(row.label).ontap += [&row](Comp& button) { TapDevButton(button, row.action); };
   }

@@ -6,9 +6,9 @@
 #include "missions/dialog.h"
 #include "shell/controls.h"
 #include "shell/game.h"
-#include "toolkit/jx_audio.h"
 #include "toolkit/jx_interp.h"
 #include "toolkit/screen_metrics.h"
+#include "toolkit/sounds.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void Title::FlyIn(std::string_view child, Vec3 from, Vec2 to, float duration, fl
   pieces_.push_back({&object, from, leaveDelay});
 }
 
-void Title::PlayAudio() { JxAudio::instance->Play(JxAudio::instance->intro); }
+void Title::PlayAudio() { PlaySound(&JxAudio::intro); }
 
 void Title::Smoke() { Object().Child(kFog).SetActive(true); }
 
@@ -70,7 +70,7 @@ void Title::OnFrame() {
 
 void Title::GoAway() {
   if (std::exchange(goingaway, true)) return;
-  JxAudio::instance->Play(JxAudio::instance->introgo);
+  PlaySound(&JxAudio::introgo);
   game->BlurOut();
   if (auto* fog = Object().Child(kFog).Get<ParticleSystem>()) fog->Stop();
   for (const Piece& piece : pieces_) {

@@ -5,7 +5,7 @@
 #include "engine/scene/fields.h"
 #include "toolkit/followers.h"
 #include "toolkit/jx_anim.h"
-#include "toolkit/jx_audio.h"
+#include "toolkit/sounds.h"
 
 void UICheckBox::Load(Fields& fields) {
   using enum SaveData::EBoolValue;
@@ -45,7 +45,7 @@ void UICheckBox::SetToggled(bool on) {
 }
 
 void UICheckBox::OnTap(Touch /*touch*/) {
-  JxAudio::instance->Play(JxAudio::instance->noammoPistol1);
+  PlaySound(&JxAudio::noammoPistol1);
   SetToggled(!toggled);
   JxAnim::Apply(Object(), JxAnim::JellyTap);
   onchange(*this);

@@ -1,5 +1,6 @@
-// The missions in the city. The scientist has no ethics board left, Sonya has one brother too many, and Jack is
-// always on.
+// The missions in the city.
+//
+// The scientist has no ethics board left, Sonya has one brother too many, and Jack is always on.
 #include "definitions/catalogue.h"
 #include "definitions/scripts/missions.h"
 #include "definitions/scripts/stage.h"

@@ -1,5 +1,6 @@
-// Errands in the first town. The Survivor says that everything is fine, Zoe is having the time of her life, and Malah
-// has seen worse.
+// Errands in the first town.
+//
+// The Survivor says that everything is fine, Zoe is having the time of her life, and Malah has seen worse.
 #include "definitions/catalogue.h"
 #include "definitions/scripts/missions.h"
 #include "definitions/scripts/stage.h"

@@ -6,12 +6,6 @@
 namespace G::stage {
 namespace {
 
-constexpr int kForest = 1;
-constexpr int kSafeHouse = 2;
-
-// Half of what Fred asks to see before he sets off.
-constexpr int kFare = 500;
-
 Script DriveOff() { return Play({Settle(), Scare(), RainBegins(), Fight()}); }
 
 }  // namespace
@@ -42,7 +36,7 @@ Production RoadToTheForest() {
       }),
       .start = Play({Pause(0.2f), Do(Mode::BringInTruck), BoardTruck("Player"), DriveOff()}),
       .win = Play({
-          MoveTo(kForest),
+          MoveTo(kForestZone),
           RainEnds(),
           Meet("Fred"),
           Say("So the engine fell out."),
@@ -69,7 +63,7 @@ Production RoadToTheForest() {
           TurnTo("Fred"),
           Say("I'll be fixing the truck. By hand.\nIt's going to take ages."),
           Say("We only got halfway, so call it 500."),
-          Charge(kFare),
+          Charge(kTruckFare / 2),
           Say("Don't tell anyone I did something fair.\nIt'll catch on."),
           GoHome("Bruce"),
           GoHome("Fred"),
@@ -101,7 +95,7 @@ Production RoadToTheSafeHouse() {
           DriveOff(),
       }),
       .win = Play({
-          MoveTo(kSafeHouse),
+          MoveTo(kSafeHouseZone),
           RainEnds(),
           Enter(npc_bruce, {.from = DialogSide::Right}),
           Arm("", nullptr),

@@ -17,9 +17,9 @@
 #include "missions/reward_choices.h"
 #include "shell/game.h"
 #include "shell/settings.h"
-#include "toolkit/jx_audio.h"
 #include "toolkit/multi_line_text.h"
 #include "toolkit/random_draws.h"
+#include "toolkit/sounds.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void SaveScreenshot() {
 
 void OfferTwoPerks() {
   RewardChoices::Create({&G::perk_ammo, &G::perk_drive}).label1->Apply();
-  JxAudio::instance->Play(JxAudio::instance->reward3);
+  PlaySound(&JxAudio::reward3);
 }
 
 void DropTestItem(Vec3 position) { DropThing::Create(DropThing::type_debug, position, position.y - kDropHeight); }

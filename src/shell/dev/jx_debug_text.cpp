@@ -1,6 +1,7 @@
 // Writes the lines that are still due into the debug text, newest first.
 #include "shell/dev/jx_debug_text.h"
 
+#include <ranges>
 #include "engine/render/text.h"
 
 void JxDebugText::Print(std::string_view text, float duration) {
@@ -25,7 +26,7 @@ void JxDebugText::OnCreate() {
 
 void JxDebugText::OnFrame() {
   std::erase_if(lines, [](const Line& line) { return line.nextDie < Time::Now(); });
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) Append(line->text, 0);
+  for (const Line& line : std::views::reverse(lines)) Append(line.text, 0);
 }
 
 void JxDebugTextPostRender::OnAfterRender() {
