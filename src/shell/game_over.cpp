@@ -3,6 +3,7 @@
 
 #include "definitions/save_data.h"
 #include "shell/game.h"
+#include "shell/options.h"
 #include "toolkit/jx_interp.h"
 #include "toolkit/layers.h"
 #include "toolkit/multi_line_text.h"
@@ -42,6 +43,9 @@ void GameOver::OnCreate() {
   label3 = &SlideIn("(Tap To Continue)", 1, -kOffScreenY, kPromptY);
   game->FadeInOldTV();
   nextCanTap = Time::Now() + kLockTime;
+
+  // Or the prompt would lie over the button that resets the game.
+  if (Options::instance) Options::instance->Close();
 }
 
 void GameOver::OnFrame() {

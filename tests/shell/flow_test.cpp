@@ -142,6 +142,8 @@ TEST_F(FlowTest, GameOverReturnsALivePlayerToTheSavedTown) {
   StartMission(G::quest2);
   pilot->Run(2);
   TheGame().nextzone = -1;
+  G::SafeDestroyObject(Dialog::instance);
+  OpenOptions();
   Set("killPlayer=true");
   pilot->Run(1);
   pilot->Tap(*Controls::instance->pauseButton);
