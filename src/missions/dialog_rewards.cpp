@@ -21,13 +21,24 @@ namespace {
 
 constexpr int kReplayPercent = 40;
 
+int LessForReplay(const G::QuestType& quest, int coins) {
+  return SaveData::instance->QuestCompletedAll(&quest) ? G::RoundTo10(coins * kReplayPercent / 100) : coins;
+}
+
 // A mission of the map promises no coins of its own, and pays by its chapter.
 int CoinsFor(const G::QuestType& quest, const G::Zone& chapter) {
   int coins = quest.NumCoinsReward();
   if (coins < 1) {
     coins = G::RoundTo10(static_cast<int>(std::lrint(quest.coinRewardMod * static_cast<float>(chapter.coinsReward))));
   }
-  return SaveData::instance->QuestCompletedAll(&quest) ? G::RoundTo10(coins * kReplayPercent / 100) : coins;
+  return LessForReplay(quest, coins);
+}
+
+// What a win would bring this time.
+std::vector<G::Reward> RewardsOnOffer(const G::QuestType& quest) {
+  std::vector<G::Reward> rewards = quest.rewards;
+  for (G::Reward& reward : rewards) reward.coins = LessForReplay(quest, reward.coins);
+  return rewards;
 }
 
 }  // namespace
@@ -42,7 +53,7 @@ void Dialog::ShowOffer() {
   if (const G::QuestType* quest = game->currQuestType) {
     popup.SubTitle(quest->name);
     popup.Desc(quest->Desc());
-    popup.AddRewards(quest->rewards);
+    popup.AddRewards(RewardsOnOffer(*quest));
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kOffScreenY = 8;
+constexpr float kBeyondEdge = 3;
 constexpr float kLabelDepth = -150;
 constexpr float kHeadlineScale = 2.5f;
 constexpr float kHeadlineY = 0.7f;
@@ -39,8 +39,11 @@ void GameOver::OnCreate() {
   instance = this;
   Object().layer = G::layer_topmost;
   game->camTopMost->SetEnabled(true);
-  label1 = &SlideIn("Congratulations!\nYou Died!", kHeadlineScale, kOffScreenY, kHeadlineY);
-  label3 = &SlideIn("(Tap To Continue)", 1, -kOffScreenY, kPromptY);
+
+  // The view is taller during a ride.
+  const float offScreenY = game->camsize + kBeyondEdge;
+  label1 = &SlideIn("Congratulations!\nYou Died!", kHeadlineScale, offScreenY, kHeadlineY);
+  label3 = &SlideIn("(Tap To Continue)", 1, -offScreenY, kPromptY);
   game->FadeInOldTV();
   nextCanTap = Time::Now() + kLockTime;
 

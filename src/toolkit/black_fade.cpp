@@ -45,6 +45,9 @@ void BlackFade::OnCreate() {
   all.Add(this);
 }
 
+// A dimmer made late in a frame is drawn before its first step, and would flash half dark.
+void BlackFade::OnFirstFrame() { fadeRend->color = Color::Black(darkAlpha * t); }
+
 void BlackFade::OnFrame() {
   t = G::Saturate(t + td * Time::Delta());
   fadeRend->color = Color::Black(darkAlpha * t);

@@ -26,6 +26,7 @@ class BlackFade : public Comp {
   void Close(float rate = td0);
 
   void OnCreate() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
   void OnDestroyNow() override;
 };

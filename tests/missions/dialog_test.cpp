@@ -154,6 +154,14 @@ TEST(MailLink, NoPartCanAddAFieldOrARecipient) {
   EXPECT_EQ(MailLink("a@b.org,c?bcc=d", "x&y", "é\n"), "mailto:a@b.org%2Cc%3Fbcc%3Dd?subject=x%26y&body=%C3%A9%0A");
 }
 
+TEST_F(DialogTest, TheOfferOfAReplayPromisesWhatItPays) {
+  StartIn(kFirstTown, [](SaveData& save) { save.quests[G::quest6.index].won = 1; });
+  TheGame().currQuestType = &G::quest6;
+  ::Dialog::Start({{.mode = DialogMode::Popup}, {.mode = AcceptDecline}});
+  pilot->Run(1);
+  EXPECT_TRUE(Shows("100 Coins"));
+}
+
 TEST_F(DialogTest, AWinPaysItsOwnCoinsOrItsChaptersAndAReplayPaysLess) {
   struct Case {
     const G::QuestType* quest;
