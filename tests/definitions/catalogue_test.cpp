@@ -46,6 +46,24 @@ TEST(Catalogue, EveryWeaponHasALineInEachTable) {
   EXPECT_EQ(G::gun_coin.sprite, "");
 }
 
+// The anchor table is what the weapon tools read and write, so it must hold every picture once.
+TEST(Catalogue, EveryWeaponPictureIsInTheAnchorTable) {
+  std::set<const G::GunData*> pictures(G::gunDatas.begin(), G::gunDatas.end());
+  EXPECT_EQ(pictures.size(), G::gunDatas.size());
+  for (const G::GunType* gun : G::guns) pictures.erase(gun->data);
+  for (const G::GunType* gift : {&G::gun_coin, &G::gun_star, &G::gun_box}) pictures.erase(gift->data);
+  EXPECT_TRUE(pictures.empty());
+}
+
+// An enemy moves and turns only by these switches.
+TEST(Catalogue, EveryEnemySeeksAndFacesItsTarget) {
+  for (const G::CreatureType* enemy :
+       {&G::cr_bluefat, &G::cr_dinergirl, &G::cr_granny, &G::cr_mustache, &G::cr_police, &G::cr_rocker, &G::cr_witch}) {
+    EXPECT_TRUE(G::HasFlag(enemy->ai, G::AIFlag::Seeks)) << enemy->name;
+    EXPECT_TRUE(G::HasFlag(enemy->ai, G::AIFlag::FacesPlayer)) << enemy->name;
+  }
+}
+
 TEST(Catalogue, ChestsOfferTheRevolverAndTheDaggerFirst) {
   std::vector<const G::GunType*> locked(G::guns.begin(), G::guns.end());
   std::erase_if(locked, [](const G::GunType* gun) { return !gun->discoverable || gun == &G::gun_pistol; });
@@ -58,6 +76,7 @@ TEST(Catalogue, PerkTablesCoverEveryRankAndEndAtTheCaps) {
   for (const G::PerkType* perk : G::perks) {
     EXPECT_TRUE(perk->iotas.empty() || std::ssize(perk->iotas) == perk->maxrank + 1) << perk->name;
   }
+  EXPECT_EQ(G::perk_gunsmith.maxrank, 7);
   EXPECT_EQ(G::perk_gunsmith.iotas.back(), G::MaxWeaponLevel);
   EXPECT_EQ(G::perk_hatupgrade.iotas.back(), G::MaxHatLevel);
 }

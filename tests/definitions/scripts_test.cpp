@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "definitions/catalogue.h"
@@ -100,6 +101,108 @@ TEST(Scripts, WhoeverSpeaksOrTossesIsOnStage) {
       EXPECT_TRUE(!namesHuman || cast.contains(step.L)) << step.L;
     }
   });
+}
+
+// The step counts are part of the game's staging: a lost or doubled step shows on screen, or hangs a scene.
+TEST(Scripts, EachScriptHasItsStepsAndEachKindItsCount) {
+  // clang-format off
+  const std::pair<const G::Script*, int> shared[] = {
+      {&G::seq_beginning, 28}, {&G::seq_mayor1, 11},    {&G::seq_malah, 6},  {&G::seq_zoe, 6},
+      {&G::seq_anya1, 12},     {&G::seq_anya2, 5},      {&G::seq_trucker2a, 7},
+      {&G::seq_bruce1, 6},     {&G::seq_nomorecontent, 13},
+  };
+  const struct {
+    const G::QuestType* quest;
+    int offer, start, win;
+  } missions[] = {
+      {&G::quest1,   9,  12, 24}, {&G::quest2,   11, 5,  33}, {&G::quest3a,  6,  6,  20}, {&G::quest3,   8,  5,  14},
+      {&G::quest3b,  8,  5,  13}, {&G::quest3c,  9,  5,  11}, {&G::quest4,   17, 21, 24}, {&G::quest4c,  16, 11, 30},
+      {&G::quest4b,  14, 11, 33}, {&G::quest5,   21, 9,  39}, {&G::quest5b,  12, 13, 17}, {&G::quest6,   14, 10, 27},
+      {&G::quest7,   0,  5,  19}, {&G::quest8,   0,  9,  18}, {&G::quest8b,  0,  9,  18}, {&G::quest8c,  0,  9,  37},
+      {&G::quest9,   0,  10, 31}, {&G::quest9b,  0,  9,  23}, {&G::quest9c,  0,  9,  22}, {&G::quest9d,  0,  13, 32},
+      {&G::quest10a, 0,  17, 21}, {&G::quest10b, 0,  18, 24},
+  };
+  // clang-format on
+  const std::map<Mode, ptrdiff_t> kinds = {
+      {Mode::Dialog, 242},
+      {Mode::FocusAndLookAt, 77},
+      {Mode::Invoke, 52},
+      {Mode::WaitForIdle, 50},
+      {Mode::Nothing, 50},
+      {Mode::CreateNPC, 38},
+      {Mode::GiveGun, 37},
+      {Mode::End, 33},
+      {Mode::Focus, 27},
+      {Mode::TossRewardToPlayerAndWait, 26},
+      {Mode::PlayBattleTrack, 26},
+      {Mode::NPCApproachPlayer, 25},
+      {Mode::GoBackToTown, 22},
+      {Mode::WaitForInTown, 22},
+      {Mode::QuestFinished, 22},
+      {Mode::RewardAnnounceCoins, 20},
+      {Mode::Label, 18},
+      {Mode::NPCRunToInitial, 15},
+      {Mode::ClearDialog, 15},
+      {Mode::BringInHumans, 14},
+      {Mode::RewardBoxes, 14},
+      {Mode::Popup, 12},
+      {Mode::AcceptDecline, 12},
+      {Mode::BeginQuest, 12},
+      {Mode::HideStuffForDialog, 11},
+      {Mode::GoToCurrentBackground, 10},
+      {Mode::WaitForNotFadingToBlack, 10},
+      {Mode::ResetCamSize, 9},
+      {Mode::CenterPlayer, 9},
+      {Mode::ResetPlayerWeapons, 7},
+      {Mode::PlayAudio, 7},
+      {Mode::BringInHumansWall, 6},
+      {Mode::RewardAnnounce, 4},
+      {Mode::RewardAnnounceGenType, 3},
+      {Mode::DialogQuestion, 3},
+      {Mode::BringInScooter, 3},
+      {Mode::HopOnScooter, 3},
+      {Mode::MountInTruck, 3},
+      {Mode::BringInTruck, 2},
+      {Mode::GatherAllHumans, 2},
+      {Mode::RunTo, 2},
+      {Mode::SetTownIndex, 2},
+      {Mode::TransitionCamSize, 2},
+      {Mode::PlayTrack, 1},
+      {Mode::SpendCoins, 1},
+      {Mode::Choices, 1},
+      {Mode::AssignLastChoice, 1},
+      {Mode::SaveGame, 1},
+      {Mode::RestrictMovementInCamera, 1},
+      {Mode::UnRestrictMovementInCamera, 1},
+      {Mode::Custom1, 1},
+      {Mode::Alert, 1},
+      {Mode::Hand1, 1},
+      {Mode::BringInPlayerToCenter, 1},
+  };
+
+  std::map<Mode, ptrdiff_t> counted;
+  int scripts = 0;
+  size_t steps = 0;
+  const auto tally = [&](const G::Script& script, size_t expected) {
+    EXPECT_EQ(script.size(), expected);
+    for (const DialogStep& step : script) ++counted[step.mode];
+    ++scripts;
+    steps += script.size();
+  };
+  for (const auto& [script, length] : shared) {
+    SCOPED_TRACE(script->at(2).L);
+    tally(*script, length);
+  }
+  for (const auto& [quest, offer, start, win] : missions) {
+    SCOPED_TRACE(quest->name + " " + std::to_string(quest->index));
+    tally(quest->seq_intro, offer);
+    tally(quest->seq_begin, start);
+    tally(quest->seq_win, win);
+  }
+  EXPECT_EQ(scripts, 75);
+  EXPECT_EQ(steps, 990u);
+  for (const auto& [mode, count] : kinds) EXPECT_EQ(counted[mode], count) << DialogModeName(mode);
+  EXPECT_EQ(counted.size(), kinds.size());
 }
 
 TEST(Scripts, ARandomBlockLabelsEachPassageAndCloses) {
