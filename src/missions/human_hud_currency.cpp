@@ -13,6 +13,12 @@ namespace {
 
 constexpr Vec3 kAway{-5, 0, 0};
 
+// A dark band from the screen's edge under each amount, so that a name label passing behind it cannot be read into
+// the number.
+constexpr std::string_view kShade = "ui/humanhud/shade";
+constexpr Vec3 kShadeAt{-0.5f, 0, 0.2f};
+constexpr Vec3 kShadeScale{0.5f, 0.66f, 1};
+
 }  // namespace
 
 void HumanHudCurrency::OnCreate() {
@@ -34,6 +40,10 @@ void HumanHudCurrency::Adopt(IconAmount& amount) {
   amount.Object().SetParent(&Object(), Keep::Local);
   amount.Object().name = "humanHudCurrency.amount";
   amount.line->Object().name = "humanHudCurrency.text";
+  SceneObject& shade = amount.CreateSpriteAsChildObject(kShade);
+  shade.position = kShadeAt;
+  shade.scale = kShadeScale;
+  shade.layer = G::layer_noeffects;
 }
 
 void HumanHudCurrency::OnFirstFrame() { pos0 = Object().position; }
