@@ -1,4 +1,4 @@
-// The projectile flags that no row of the catalogue sets.
+// What each projectile flag does.
 #include "actors/actors_fixture.h"
 #include "actors/proj.h"
 
@@ -89,6 +89,49 @@ TEST_F(Projectiles, AGroundBouncerWithALimitExplodesWhenItIsPassed) {
   ASSERT_TRUE(RunUntilDying(ball));
   EXPECT_EQ(ball->nbounces, 3);
   EXPECT_TRUE(ball->exploded);
+}
+
+TEST_F(Projectiles, DrawnInFrontOrTurnedTheWayTheyFly) {
+  const Ref<Proj> plain = Launch(None, {.fixedDirAng = 45});
+  const Ref<Proj> front = Launch(DepthFront | FacesDir, {.fixedDirAng = 45});
+  plain->depth = front->depth = -3;
+  pilot->Step(3);
+  EXPECT_EQ(plain->Object().position.z, -3);
+  EXPECT_EQ(front->Object().position.z, G::projDepth);
+  EXPECT_NEAR(plain->Object().angle, 0, 0.01f);
+  EXPECT_NEAR(front->Object().angle, 45, 0.01f);
+}
+
+// Only a ray knows the point at which it met its enemy, and so where the shot's last frame is drawn.
+TEST_F(Projectiles, ASlowShotFindsItsHitsByTouchUnlessARayIsForced) {
+  const Enemy& dummy = AddDummy({4, 0});
+  for (const bool forced : {false, true}) {
+    const float before = Lost(dummy);
+    const Ref<Proj> shot = Launch(CollidesEnemies | DieAfterCollide | OneTarget | (forced ? ForceRay : None));
+    ASSERT_TRUE(RunUntilDying(shot));
+    EXPECT_EQ(Lost(dummy), before + 1);
+    EXPECT_EQ(shot->lastCollidePos_b, forced);
+    pilot->Run(0.6f);  // past the flinch
+  }
+}
+
+TEST_F(Projectiles, OneThatMeetsThingsOnTheWayDownPassesThemOnTheWayUp) {
+  const Enemy& dummy = AddDummy({4, 0});
+  for (const float fall : {0.0f, 1.0f, -1.0f}) {
+    SCOPED_TRACE(fall);
+    const float before = Lost(dummy);
+    Launch(CollidesEnemies | CollidesDownwards | DieAfterCollide)->addvel = {0, -fall};
+    pilot->Run(0.6f);
+    EXPECT_EQ(Lost(dummy), before + (fall > 0 ? 1 : 0));
+
+    // Nor does its ground line stop it while it rises.
+    const Ref<Proj> landing = Launch(CollidesDownwards | HitsGround | DieAfterCollide);
+    landing->addvel = {0, -fall};
+    landing->groundy = At(*landing).y + 0.5f;
+    pilot->Step(2);
+    EXPECT_EQ(!landing || landing->die, fall > 0);
+    pilot->Run(0.6f);
+  }
 }
 
 TEST_F(Projectiles, AFastShotTakesTheNearestEnemyWhateverTheFrameRate) {
