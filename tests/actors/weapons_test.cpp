@@ -78,6 +78,31 @@ TEST_P(EveryWeapon, SitsInItsGripAndHurtsWhatThePlayerFaces) {
 INSTANTIATE_TEST_SUITE_P(Actors, EveryWeapon, testing::ValuesIn(kWeapons),
                          [](const auto& row) { return row.param.gun->data->sprite; });
 
+// Each grip shows its own arms, and a change of costume, which brings out every arm, keeps to them.
+TEST_F(ActorsTest, AGripShowsItsArmsInEveryCostume) {
+  struct Grip {
+    const G::GunType* gun;
+    std::string_view arms;  // those shown
+  };
+  const Grip grips[] = {
+      {nullptr, "3"}, {&G::gun_shotgun, "1"}, {&G::gun_pistol, "23"}, {&G::gun_dagger, "34"}, {&G::gun_grenade, "23"},
+  };
+  EnterStreet();
+  Player& player = ThePlayer();
+  for (const Grip& grip : grips) {
+    player.BindGun(grip.gun, 0, 1);
+    player.SetGun(0);
+    for (const G::SkinType* skin : G::skins) {
+      player.SetSkin(*skin);
+      for (const char arm : std::string_view("1234")) {
+        const std::string slot = std::string("arm") + arm;
+        EXPECT_EQ(player.skelAnim->Piece(slot), grip.arms.find(arm) != std::string_view::npos ? slot : "")
+            << (grip.gun ? grip.gun->name : "bare hands") << " on " << skin->name;
+      }
+    }
+  }
+}
+
 class Weapons : public ActorsTest {
  protected:
   void SetUp() override { EnterStreet(); }
