@@ -95,7 +95,18 @@ struct Offer {
   const G::QuestType* quest;
   const char* character;
   int node = -1;
+  bool planted = false;  // no row has the mode, so the test puts the mission on the node
 };
+
+// The brain hunt of the map, as a hunt for a key; made on first use, once the catalogue exists.
+const G::QuestType* KeyHunt() {
+  static const G::QuestType hunt = [] {
+    G::QuestType quest = G::quest7;
+    quest.mode = G::QuestMode::FindKey;
+    return quest;
+  }();
+  return &hunt;
+}
 
 void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.mode; }
 
@@ -107,7 +118,9 @@ class EveryModeTest : public QuestTest, public testing::WithParamInterface<Offer
     TalkTo(offer.character);
     if (offer.node >= 0) {
       pilot->Run(1);
-      pilot->Tap(Missions::instance->stages.at(offer.node)->Object());
+      StageButton& node = *Missions::instance->stages.at(offer.node);
+      if (offer.planted) node.quest = offer.quest;
+      pilot->Tap(node.Object());
     }
     AcceptMission();
     ASSERT_EQ(Quest::instance->type, offer.quest);
@@ -154,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryModeTest,
                          testing::Values(Offer{"KillXZombies", &G::quest1, "Zoe"}, Offer{"Panels", &G::quest2, "Malah"},
                                          Offer{"DefendWall", &G::quest4, "Lewis"}, Offer{"Truck", &G::quest5, "Fred"},
                                          Offer{"CollectBrains", &G::quest7, "Missions", 7},
-                                         Offer{"Scooter", &G::quest8, "Missions", 5}),
+                                         Offer{"Scooter", &G::quest8, "Missions", 5},
+                                         Offer{"FindKey", KeyHunt(), "Missions", 7, true}),
                          testing::PrintToStringParamName());
 
 TEST_F(QuestTest, OnlyEnemiesCountAsKillsAndTheLastOneWinsAtOnce) {
