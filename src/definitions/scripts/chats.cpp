@@ -35,7 +35,7 @@ const Script seq_mayor1 = Play({
     Greeting("Mayor"),
     Say("Citizen! How good of you to be alive.\nIt does wonders for the turnout."),
     Say("I regret that the next chapter\nis still under construction."),
-    Say("The ribbon is ready. So are the scissors.\nWe lack only the thing behind them."),
+    Say("The ribbon is up and the scissors are sharp.\nAll we lack is something to open."),
     Say("A committee was looking into it,\nuntil it ate the chairman."),
     Ask("Would you care to send in a suggestion?", "SuggestIdeas"),
     Do(Mode::End),
