@@ -6,6 +6,7 @@
 #include "missions/inventory.h"
 #include "shell/dev/jx_debug.h"
 #include "shell/game_over.h"
+#include "toolkit/multi_line_text.h"
 
 namespace {
 
@@ -196,6 +197,31 @@ TEST_F(Humans, AnAllyCatchesUpAndOneThatFleesIsGoneForGood) {
   Hit(ally, {});
   pilot->Run(6);
   EXPECT_LT(At(ally).x, -20);
+}
+
+// Scripts still ask for it, but only a flight that the code asks for is taken.
+TEST_F(Humans, ACharacterCalledSkittishStandsItsGroundWhenHit) {
+  EnterStreet();
+  NPC& ally = AddAlly(G::gun_axe, {-1, 0});
+  ally.canbattle = false;
+  ally.CallAfter("RunAwayWhenHit");
+  pilot->Step();
+  ASSERT_TRUE(ally.runAwayWhenHit);
+  Hit(ally, {});
+  pilot->Run(2);
+  EXPECT_FALSE(ally.fleeing);
+  EXPECT_LT(glm::distance(At(ally), kHome + Vec2(-1, 0)), 0.5f);
+}
+
+TEST_F(Humans, TheStarsOverACharacterStayHidden) {
+  EnterNewTown();
+  NPC& lewis = *NPC::all.First();
+  const auto hidden = [&] { return !lewis.starsObj->Active() && !lewis.missionsText->Object().Active(); };
+  EXPECT_TRUE(hidden());
+  lewis.Highlight(true);
+  EXPECT_TRUE(hidden());
+  lewis.RecreateStars();
+  EXPECT_TRUE(hidden());
 }
 
 TEST_F(Humans, AnAllyThatCatchesUpStaysOnTheGround) {
