@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "definitions/catalogue.h"
 #include "engine/render/text.h"
 #include "support/game_test.h"
-#include "toolkit/multi_line_text.h"
 #include "toolkit/text_markers.h"
 
 namespace {
@@ -36,31 +36,32 @@ void ForEachScript(auto check) {
 ptrdiff_t Count(const G::Script& script, Mode mode) { return std::ranges::count(script, mode, &DialogStep::mode); }
 bool IsLine(const DialogStep& step) { return step.mode == Mode::Dialog || step.mode == Mode::DialogQuestion; }
 
-// Measured for the briefing box on the map, which is tighter than a speech bubble on the narrowest screen.
-void ExpectFits(const std::string& line) {
-  constexpr float kRowHeight = 0.42f;
-  constexpr float kRowWidth = 7.5f;
-  MultiLineText& bubble = MultiLineText::Create();
-  bubble.lineSize = kRowHeight;
-  bubble.text = G::ReplaceAll(G::ReplaceAll(line, "zombies", "ZOMBIES"), "[brogirl]", "girl");
-  bubble.Apply();
-  const float width = bubble.Object().Require<Text>().Extent().Size().x;
-  EXPECT_GT(width, 0) << line;
-  EXPECT_LE(width, kRowWidth) << line;
-  EXPECT_LE(bubble.LineCount(), 2) << line;
+// Lines are measured in the briefing box of the mission map, which is narrower than any speech bubble on the narrowest
+// screen, and which wraps a row that is too wide for it onto a line of its own.
+void ExpectFits(Text& box, const std::string& line) {
+  const std::string worded = G::ReplaceAll(G::ReplaceAll(line, "zombies", "ZOMBIES"), "[brogirl]", "girl");
+  EXPECT_LE(std::ranges::count(worded, '\n'), 1) << line;
+  for (const auto row : std::views::split(worded, '\n')) {
+    box.text.assign(row.begin(), row.end());
+    const Vec2 ink = box.Extent().Size();
+    EXPECT_GT(ink.x, 0) << line;
+    EXPECT_LT(ink.y, 1.5f * box.lineHeight) << "wraps: " << box.text;
+  }
 }
 
 using ScriptsOnScreen = GameTest;
 
 TEST_F(ScriptsOnScreen, EveryLineFitsInTwoRows) {
-  Start();
-  ForEachScript([](const G::Script& script) {
+  EnterTown();
+  Text& box = Instantiate("prefabs/missions").Child("dialog").Require<Text>();
+  ASSERT_TRUE(box.wrap);
+  ForEachScript([&](const G::Script& script) {
     for (const DialogStep& step : script) {
-      if (IsLine(step)) ExpectFits(step.L);
+      if (IsLine(step)) ExpectFits(box, step.L);
     }
   });
   for (const G::QuestType* quest : AllQuests()) {
-    for (const G::Speech& speech : quest->speeches) ExpectFits(speech.text);
+    for (const G::Speech& speech : quest->speeches) ExpectFits(box, speech.text);
   }
 }
 

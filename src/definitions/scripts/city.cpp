@@ -86,7 +86,7 @@ Production BuffetSecondLeg() {
   return {
       .briefing = Briefing(skin_disco, {
           "We're almost there. I can smell the shrimp.",
-          "Jerold called. He's trapped, he's surrounded,\nand they've stopped refilling the ribs.",
+          "Jerold called. He's trapped, surrounded,\nand they've stopped refilling the ribs.",
           "He only cried about the one thing.\nStep on it, sugar.",
       }),
       .start = SonyaRidesPillion(gun_shotgun),
