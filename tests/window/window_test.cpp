@@ -1,15 +1,17 @@
-// The program itself in a real window: a new player's first minute, by mouse and keyboard.
+// The program itself in a real window: a new player's first minute, by mouse and keyboard, seen and heard.
 //
 // The machine may be slow, so nothing here counts on time. Each stage is tried until its effect is in the log, in the
-// save file or on the screen.
+// save file, on the screen or in the mix.
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <set>
 
 #include "definitions/save_data.h"
 #include "definitions/save_file.h"
 #include "support/files.h"
 #include "window/desktop.h"
+#include "window/mix.h"
 
 namespace {
 
@@ -29,17 +31,45 @@ const Vec2 kStick = At(-7.4f, -3.3f);
 // Where the player's head is at the left end of the opening's street.
 const Rect kStreetEnd{At(-8.7f, 0.8f), At(-7.7f, -0.4f)};
 
-const std::pair<SaveData::EBoolValue, Vec2> kBoxes[] = {
-    {BloodMode, At(-4.6f, 2.3f)},       {WeatherEffects, At(-4.6f, 1.38f)}, {ScreenEffects, At(-4.6f, 0.46f)},
-    {LargeJoystick, At(-4.6f, -0.46f)}, {LargeButtons, At(-4.6f, -1.38f)},
-};
-const std::pair<Volume, float> kSliders[] = {{Volume::Music, 1.2f}, {Volume::SoundEffects, -0.9f}};
+// The panel's own title, and what still shows of the world and the controls beside the panel.
+const Rect kPanelTitle{At(-1, 4.4f), At(1, 3.8f)};
+const Rect kBesidePanel{At(6.1f, 3), At(8.8f, 0.5f)};
+const Rect kStickArea{At(-8.85f, -2), At(-5.5f, -4.95f)};
+const Rect kButtonArea{At(5.5f, -0.5f), At(8.85f, -4.95f)};
 
-// The share of two pictures' bytes that differ by more than fog or scan lines would make them.
-float Difference(const std::string& a, const std::string& b) {
+// Nothing in a quiet town shows blood or the weather: those two are seen in a fight and in the rain, which the tests of
+// the shell and the actors drive. Here they are only kept.
+struct Box {
+  SaveData::EBoolValue key;
+  Vec2 pixel;
+  std::string name;
+  std::optional<Rect> shows;
+};
+const Box kBoxes[] = {
+    {BloodMode, At(-4.6f, 2.3f), "BloodMode", {}},
+    {WeatherEffects, At(-4.6f, 1.38f), "WeatherEffects", {}},
+    {ScreenEffects, At(-4.6f, 0.46f), "ScreenEffects", kBesidePanel},
+    {LargeJoystick, At(-4.6f, -0.46f), "LargeJoystick", kStickArea},
+    {LargeButtons, At(-4.6f, -1.38f), "LargeButtons", kButtonArea},
+};
+const float kMusicSlider = 1.2f;
+const float kSoundSlider = -0.9f;
+
+// Of the mix, as a root mean square: the town's music is well above the first, and a silent game stays below the
+// second.
+constexpr float kAudible = 0.002f;
+constexpr float kSilent = 0.0002f;
+constexpr float kRecent = 1;
+
+// A difference of pictures that faint scan lines make, and the share of an area that shows a change.
+constexpr int kFaint = 8;
+constexpr float kChanged = 0.05f;
+
+// The share of two pictures' bytes that differ by more than `by`.
+float Difference(const std::string& a, const std::string& b, int by = 50) {
   int different = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    different += std::abs(static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i])) > 50;
+    different += std::abs(static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i])) > by;
   }
   return static_cast<float>(different) / static_cast<float>(a.size());
 }
@@ -47,8 +77,11 @@ float Difference(const std::string& a, const std::string& b) {
 class WindowTest : public testing::Test {
  protected:
   void Launch() {
-    std::vector<std::string> command{ROTWALL_PROGRAM, "--window=640x360", "--set=timescale=2", "--data-dir",
-                                     data.Path()};
+    sound.emplace(data.Path() / ("run" + std::to_string(++runs)));
+    std::vector<std::string> command{"env"};
+    std::ranges::copy(sound->Environment(), std::back_inserter(command));
+    command.insert(command.end(),
+                   {ROTWALL_PROGRAM, "--window=640x360", "--set=timescale=2", "--data-dir", data.Path().string()});
     game.emplace(std::move(command), data.Path() / "log", STDERR_FILENO);
   }
 
@@ -60,30 +93,67 @@ class WindowTest : public testing::Test {
   std::string Log() const { return ContentOf(data.Path() / "log"); }
   SavedState OnDisk() const { return DecodeSave(ContentOf(data.Path() / "jxrwdat82")).value_or(SavedState{}); }
 
+  bool Quiet() const { return sound->RecentLoudness(kRecent) < kSilent; }
+  bool Heard() const { return sound->RecentLoudness(kRecent) > kAudible; }
+
   // Opens the options, changes each that the save file still has at its default, and closes them. True if none was.
+  // Each change that takes is noticed by what it does. The boxes wait for the music to go, so that their clicks are
+  // heard alone.
   bool ChangeOptions() {
     const SavedState saved = OnDisk();
     const SavedState fresh = SavedState::NewGame();
+    const auto volume = [&](Volume key) { return saved.floats[static_cast<int>(key)].value_or(1); };
+    if (!OpenOptions()) return false;
+
     bool changed = false;
-    OpenOptions();
-    for (const auto& [key, pixel] : kBoxes) {
+    if (volume(Volume::Music) > 0) {
+      const bool playing = Heard();
+      DragSlider(kMusicSlider);
+      changed = true;
+      if (!Eventually([&] { return Quiet(); }, 5)) {
+        CloseOptions(saved.nsaved);
+        return false;
+      }
+      if (playing) noticed.insert("Music");
+    }
+
+    for (const auto& [key, pixel, name, shows] : kBoxes) {
       if (saved.bools[static_cast<int>(key)] != fresh.bools[static_cast<int>(key)]) continue;
+      const std::string before = shows ? desktop.Look(*shows) : "";
+      const bool quiet = Quiet();
       desktop.Click(pixel);
       changed = true;
+      if (quiet && Eventually([&] { return Heard(); }, 3)) noticed.insert("a click");
+      if (shows && Eventually([&] { return Difference(desktop.Look(*shows), before, kFaint) > kChanged; }, 5)) {
+        noticed.insert(name);
+      }
     }
-    for (const auto& [key, y] : kSliders) {
-      const float volume = saved.floats[static_cast<int>(key)].value_or(1);
-      if (volume == 0) continue;
-      desktop.Hold(At(0.6f + 4 * volume, y), At(0, y));
-      desktop.Release();
+
+    // Without the sound effects, not even the panel's closing is heard.
+    const bool soundWasOn = volume(Volume::SoundEffects) > 0;
+    if (soundWasOn) {
+      DragSlider(kSoundSlider);
       changed = true;
+      Eventually([&] { return Quiet(); }, 5);
     }
-    return CloseOptions(saved.nsaved) && !changed;
+    const bool closed = CloseOptions(saved.nsaved);
+    if (soundWasOn && closed && noticed.contains("a click") && Quiet()) noticed.insert("SoundEffects");
+    return closed && !changed;
   }
 
-  void OpenOptions() {
+  // From where the knob stands at full volume, to beyond the left end.
+  void DragSlider(float y) {
+    desktop.Hold(At(4.6f, y), At(0, y));
+    desktop.Release();
+  }
+
+  // True once the panel has come down and stopped.
+  bool OpenOptions() {
+    const std::string before = desktop.Look(kPanelTitle);
     desktop.Click(kPause);
-    desktop.Do("sleep 0.5");
+    std::string last;
+    return Eventually([&] { return Difference(desktop.Look(kPanelTitle), before) > kChanged; }, 2) &&
+           Eventually([&] { return std::exchange(last, desktop.Look(kPanelTitle)) == last; }, 2);
   }
 
   // True if they were open, which shows in the save that follows.
@@ -101,13 +171,22 @@ class WindowTest : public testing::Test {
 
   Desktop desktop{kWindow};
   TempFolder data;
+  int runs = 0;
+  std::optional<Mix> sound;
   std::optional<Process> game;
+  std::set<std::string> noticed;
 };
 
 TEST_F(WindowTest, ANewPlayerSeesTheOpeningWalksAndFindsTheirOptionsKept) {
   Launch();
   ASSERT_TRUE(Eventually([&] { return PressOn(); }, 180)) << Log();
+  EXPECT_TRUE(Heard()) << "the town's music";
   ASSERT_TRUE(Eventually([&] { return ChangeOptions(); }, 180));
+  std::set<std::string> everyEffect{"Music", "SoundEffects", "a click"};
+  for (const Box& box : kBoxes) {
+    if (box.shows) everyEffect.insert(box.name);
+  }
+  EXPECT_EQ(noticed, everyEffect);
 
   const std::string emptyStreet = desktop.Look(kStreetEnd);
   const auto change = [&] { return Difference(desktop.Look(kStreetEnd), emptyStreet); };
@@ -119,15 +198,17 @@ TEST_F(WindowTest, ANewPlayerSeesTheOpeningWalksAndFindsTheirOptionsKept) {
   desktop.Release();
   Quit();
 
-  // The second run writes out what it has loaded, when its options close.
+  // The second run writes out what it has loaded, when its options close. Until its first tap loads the save, its
+  // title plays at the volumes of a new game; from then on it is silent.
   const SavedState first = OnDisk();
   Launch();
   ASSERT_TRUE(Eventually([&] {
     OpenOptions();
     return CloseOptions(first.nsaved);
   }));
-  Quit();
   EXPECT_THAT(Log(), testing::HasSubstr("morva loaded save game"));
+  EXPECT_TRUE(Eventually([&] { return Quiet(); }, 5));
+  Quit();
   EXPECT_TRUE(OnDisk().bools == first.bools && OnDisk().floats == first.floats);
   EXPECT_NE(first.skinIndex, SavedState::NewGame().skinIndex);
 }
