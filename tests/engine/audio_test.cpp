@@ -1,4 +1,5 @@
 // Voices, as heard in the loopback mix.
+#include <gmock/gmock.h>
 #include <sndfile.hh>
 
 #include "engine/scene/scene_object.h"
@@ -12,13 +13,17 @@ class AudioTest : public EngineTest {
   static constexpr float kToneSeconds = 0.5f;
 
   AudioTest() : EngineTest({.audio = AudioOutput::Loopback}) {
+    Write(tone, kToneSeconds);
+    voice.clip = &tone;
+  }
+
+  static void Write(const AudioClip& clip, float seconds) {
     constexpr int kRate = 22050;
-    std::vector<float> wave(static_cast<std::size_t>(kRate * kToneSeconds));
+    std::vector<float> wave(static_cast<std::size_t>(kRate * seconds));
     for (std::size_t i = 0; i < wave.size(); ++i)
       wave[i] = 0.5f * std::sin(2 * kPi * 440 * static_cast<float>(i) / kRate);
-    SndfileHandle(tone.File().c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, kRate)
+    SndfileHandle(clip.File().c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, kRate)
         .write(wave.data(), std::ssize(wave));
-    voice.clip = &tone;
   }
 
   // The peak of the next tenth of a second, after a change has had time to settle.
@@ -62,6 +67,30 @@ TEST_F(AudioTest, ALoopFollowsBothVolumesUntilItsObjectGoes) {
   EXPECT_NEAR(Listen(), full / 4, 0.01f);
   voice.Object().Destroy();
   EXPECT_LT(Listen(), 0.001f);
+}
+
+TEST_F(AudioTest, OnlyThePlayingTrackStaysInMemory) {
+  constexpr float kTrackSeconds = 25;
+  const AudioClip calm{folder.Path() / "calm.wav"};
+  const AudioClip fight{folder.Path() / "fight.wav"};
+  Write(calm, kTrackSeconds);
+  Write(fight, kTrackSeconds);
+  AudioVoice& music = SceneObject::Create().Add<AudioVoice>();
+  music.loop = true;
+  const auto held = [&] { return engine.GetMixer().HeldClips(); };
+
+  voice.Play();
+  music.clip = &calm;
+  music.Play();
+  Step();
+  EXPECT_THAT(held(), testing::UnorderedElementsAre(&tone, &calm));
+  music.clip = &fight;
+  music.Play();
+  Step();
+  EXPECT_THAT(held(), testing::UnorderedElementsAre(&tone, &fight));
+  music.Stop();
+  RunFor(kToneSeconds);
+  EXPECT_THAT(held(), testing::ElementsAre(&tone));
 }
 
 }  // namespace

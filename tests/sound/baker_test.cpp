@@ -41,7 +41,8 @@ TEST(SoundBaker, AClipDependsOnItsOwnRecipeAlone) {
   const Studio alone;
   const Studio crowded;
   ASSERT_EQ(alone.Bake("sounds/a.json", "{" + mixed + "}"), "");
-  ASSERT_EQ(crowded.Bake("sounds/a.json", R"({"first": {"extends": "mixed"}, )" + mixed + "}"), "");
+  // At speed 1 it is the same sound in other words, which only its noise tells apart.
+  ASSERT_EQ(crowded.Bake("sounds/a.json", R"({"first": {"extends": "mixed", "speed": 1}, )" + mixed + "}"), "");
   EXPECT_TRUE(ContentOf(alone.Wav("mixed")) == ContentOf(crowded.Wav("mixed")));
   EXPECT_FALSE(ContentOf(crowded.Wav("first")) == ContentOf(crowded.Wav("mixed")));
 }
@@ -94,6 +95,8 @@ TEST(SoundBaker, NamesTheFileAndTheReason) {
       {recipe, R"({"a": {"wave": "saw", "length": 1, "hz": [90, 0]}})", "hz: must be above zero"},
       {recipe, R"({"a": {"noise": "pink", "length": 1, "shape": 0, "level": -20}})", "silent"},
       {recipe, R"({"a": {"noise": "pink", "length": 1, "loop": 1, "level": -20}})", "a loop needs"},
+      {recipe, R"({"a": {"noise": "pink", "length": 1, "level": -20}, "b": {"extends": "a", "level": -30}})",
+       "b is a copy of a"},
       {recipe, R"({"a": {"instrument": "Kazoo", "notes": "C4"}})", R"(unknown instrument "Kazoo")"},
       {score, band + "bass C2 H2\n", R"(line 4: "H2" is not a note)"},
       {score, band + "bass C2 | D2 | E2\nplay a\n", "3 bars of bass do not fill 4"},

@@ -1,4 +1,4 @@
-// Every clip of the game is there and fit to play, and a whole fight of them does not clip.
+// Every clip of the game is there and fit to play, and a whole fight of them neither clips nor keeps the town's music.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -95,7 +95,7 @@ TEST(Clips, LoopsJoinWithoutAClickOrAGap) {
 
 using Mix = GameTest;
 
-TEST_F(Mix, AFightIsLoudButDoesNotClip) {
+TEST_F(Mix, AFightIsLoudWithoutClippingAndHoldsOnlyItsOwnTrack) {
   constexpr float kFightSeconds = 60;
   Bot bot({.engine = {.audio = AudioOutput::Loopback},
            .dataFolder = data.Path(),
@@ -114,9 +114,15 @@ TEST_F(Mix, AFightIsLoudButDoesNotClip) {
     thumbs.Hold(move.fire);
     bot.GetPilot().Step();
   }
-  const Sound mix = bot.GetPilot().GetEngine().GetMixer().TakeMix();
+  Mixer& mixer = bot.GetPilot().GetEngine().GetMixer();
+  const Sound mix = mixer.TakeMix();
   ASSERT_FALSE(mix.empty());
   EXPECT_THAT(Decibels(Peak(mix)), testing::AllOf(testing::Gt(-10), testing::Lt(0)));
+
+  // The town's music gave way to the fight's, and left memory with it.
+  std::vector<const AudioClip*> tracks;
+  std::ranges::copy_if(mixer.HeldClips(), std::back_inserter(tracks), [](auto* clip) { return clip->Duration() > 60; });
+  EXPECT_THAT(tracks, testing::ElementsAre(testing::AnyOf(JxAudio::instance->track2, JxAudio::instance->track3)));
 }
 
 }  // namespace

@@ -42,4 +42,8 @@ void Mixer::SetPaused(bool paused) {
   if (card_) card_->SetPaused(paused);
 }
 
+std::vector<const AudioClip*> Mixer::HeldClips() const {
+  return card_ ? card_->HeldClips() : std::vector<const AudioClip*>();
+}
+
 std::vector<float> Mixer::TakeMix() { return card_ ? card_->TakeMix() : std::vector<float>(); }

@@ -28,6 +28,9 @@ class Mixer {
   // What the loopback has mixed since the last call: left and right in turn at 44.1 kHz, with no limiter.
   std::vector<float> TakeMix();
 
+  // The clips whose samples are in memory: every short one once played, and a long one only while a voice plays it.
+  std::vector<const AudioClip*> HeldClips() const;
+
  private:
   friend class AudioVoice;
 

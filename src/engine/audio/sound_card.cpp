@@ -101,6 +101,12 @@ void SoundCard::SetPaused(bool paused) {
   if (!loopback_) paused ? alcDevicePauseSOFT(device_) : alcDeviceResumeSOFT(device_);
 }
 
+std::vector<const AudioClip*> SoundCard::HeldClips() const {
+  std::vector<const AudioClip*> held;
+  for (const auto& entry : buffers_) held.push_back(entry.first);
+  return held;
+}
+
 SoundCard::Source& SoundCard::SourceOf(const AudioVoice& voice) {
   Source& source = sources_[&voice];
   if (source.id == 0) {

@@ -32,6 +32,9 @@ class SoundCard {
   void SetPaused(bool paused);
   std::vector<float> TakeMix() { return std::exchange(mix_, {}); }
 
+  // The clips whose samples the card holds.
+  std::vector<const AudioClip*> HeldClips() const;
+
  private:
   struct Source {
     ALuint id = 0;

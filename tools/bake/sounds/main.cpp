@@ -1,6 +1,7 @@
 // Bakes everything that is heard: a clip for each score and for each recipe.
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "bake/common/baker.h"
@@ -20,6 +21,13 @@ struct Clip {
   std::function<std::string()> bake;
 };
 
+// What a recipe sounds like, whatever its level. Noise is seeded by name, so two clips of one recipe differ in every
+// sample and yet sound the same.
+std::string Likeness(Json sound) {
+  sound.erase("level");
+  return sound.dump();
+}
+
 // The music comes first, since it takes the longest.
 std::vector<Clip> ReadClips(const fs::path& assets) {
   std::vector<Clip> clips;
@@ -27,7 +35,10 @@ std::vector<Clip> ReadClips(const fs::path& assets) {
     const std::string text = ReadFile(file);
     clips.push_back({file, file.stem(), text, [text] { return BakeMusic(ReadScore(text)); }});
   }
+  std::map<std::string, std::string> sounds;
   for (const Recipe& recipe : ReadRecipes(assets / "sounds")) {
+    const auto [same, isNew] = sounds.emplace(Likeness(recipe.sound), recipe.name);
+    if (!isNew) throw AssetError(recipe.file, recipe.name + " is a copy of " + same->second);
     const auto bake = [recipe] { return BakeRecipe(recipe.name, recipe.sound); };
     clips.push_back({recipe.file, recipe.name, recipe.sound.dump(), bake});
   }
