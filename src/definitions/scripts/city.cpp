@@ -179,7 +179,7 @@ Production Autographs() {
           Say("You've got timing, kid. You've got presence.\nYou've got no lines at all."),
           Say("Ever thought of mime?"),
           Say("Take my pen. A little flag\nis supposed to come out."),
-          Say("It never has. Terrible birthday party."),
+          Say("It never has.\nWe don't talk about the christening."),
           TossAndAnnounce(gun_snub),
           PayCoins(),
           LeaveTheMap(),
