@@ -206,6 +206,61 @@ TEST(Scripts, EachScriptHasItsStepsAndEachKindItsCount) {
   EXPECT_EQ(counted.size(), kinds.size());
 }
 
+// What the scripts call by name must exist under that name, and the counts show that no call has been lost.
+TEST(Scripts, CallsGaspsAndChestFlagsFallWhereTheyShould) {
+  std::map<std::string, int> calls;
+  int gasps = 0;
+  std::set<const G::QuestType*> chestsUnlessCompleting;
+  ForEachScript([&](const G::Script& script) {
+    for (const DialogStep& step : script) {
+      if (step.mode == Mode::Invoke) ++calls[step.L2 + "." + step.L3];
+      gasps += step.gasp;
+      EXPECT_TRUE(!step.onlyIfLastQuest || step.mode == Mode::RewardBoxes);
+    }
+  });
+  for (const G::QuestType* quest : AllQuests()) {
+    if (std::ranges::any_of(quest->seq_win, &DialogStep::onlyIfLastQuest)) chestsUnlessCompleting.insert(quest);
+  }
+  EXPECT_EQ(calls, (std::map<std::string, int>{{"Quest.BeginFight", 22},
+                                               {"Game.BeginRain", 5},
+                                               {"Game.EndRain", 6},
+                                               {"Creature.MakeImmune", 7},
+                                               {"NPC.RunAwayWhenHit", 12}}));
+  EXPECT_EQ(gasps, 22);
+  EXPECT_EQ(chestsUnlessCompleting,
+            (std::set<const G::QuestType*>{&G::quest7, &G::quest8, &G::quest8b, &G::quest8c, &G::quest9, &G::quest9b,
+                                           &G::quest9c, &G::quest9d, &G::quest10a, &G::quest10b}));
+}
+
+// The map dresses each speaker of a briefing in the costume of its line, and in nothing else.
+TEST(Scripts, EachBriefingHasItsSpeakersAndNoProps) {
+  const auto times = [](int n, const G::SkinType& skin) { return std::vector<const G::SkinType*>(n, &skin); };
+  const std::pair<const G::QuestType*, std::vector<const G::SkinType*>> briefings[] = {
+      {&G::quest7, times(4, G::skin_geek)},
+      {&G::quest8, times(5, G::skin_disco)},
+      {&G::quest8b, times(3, G::skin_disco)},
+      {&G::quest8c, times(2, G::skin_disco)},
+      {&G::quest9, times(4, G::skin_bruce)},
+      {&G::quest9b, times(2, G::skin_punk)},
+      {&G::quest9c, times(2, G::skin_bruce)},
+      {&G::quest9d, {&G::skin_bruce, &G::skin_punk, &G::skin_bruce, &G::skin_punk}},
+      {&G::quest10a, times(4, G::skin_clown)},
+      {&G::quest10b, times(3, G::skin_clown)},
+  };
+  size_t lines = 0;
+  for (const auto& [quest, speakers] : briefings) {
+    std::vector<const G::SkinType*> dressed;
+    for (const G::Speech& speech : quest->speeches) {
+      dressed.push_back(speech.skin);
+      EXPECT_FALSE(speech.hat || speech.gun) << speech.text;
+    }
+    EXPECT_EQ(dressed, speakers) << quest->name;
+    lines += dressed.size();
+  }
+  EXPECT_EQ(lines, 33u);
+  EXPECT_EQ(G::quest9b.speeches.front().text, "How is that axe working for you?");
+}
+
 TEST(Scripts, ARandomBlockLabelsEachPassageAndCloses) {
   std::string outline;
   for (const DialogStep& step : G::quest9b.seq_win) {
