@@ -1,7 +1,7 @@
 // What a hit does to any creature, and its death.
 #include "actors/creature.h"
 #include "actors/cues.h"
-#include "actors/player.h"
+#include "actors/player.h"  // IWYU pragma: keep (Player::instance is used as one of its bases)
 #include "definitions/creatures.h"
 #include "definitions/guns.h"
 #include "missions/quest.h"

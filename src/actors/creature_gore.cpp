@@ -1,11 +1,11 @@
 // Bursts the part of a dying creature that was hit most.
 #include "actors/creature.h"
-#include "actors/cues.h"
 #include "actors/proj.h"
 #include "definitions/creatures.h"
 #include "definitions/save_data.h"
 #include "engine/core/log.h"
 #include "toolkit/g.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

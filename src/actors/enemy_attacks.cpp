@@ -1,7 +1,6 @@
 // An enemy's swing, and the witch's throw.
-#include "actors/cues.h"
 #include "actors/enemy.h"
-#include "actors/player.h"
+#include "actors/player.h"  // IWYU pragma: keep (Player::instance is used as one of its bases)
 #include "actors/proj.h"
 #include "actors/scooter.h"
 #include "actors/wall.h"
@@ -10,6 +9,7 @@
 #include "shell/game.h"
 #include "toolkit/random_draws.h"
 #include "toolkit/screen_metrics.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

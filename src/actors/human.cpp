@@ -2,7 +2,7 @@
 #include "actors/human.h"
 
 #include "actors/cues.h"
-#include "actors/model_attachment.h"
+#include "actors/model_attachment.h"  // IWYU pragma: keep (destroyed through its Ref)
 #include "actors/player.h"
 #include "actors/truck.h"
 #include "definitions/guns.h"

@@ -1,11 +1,11 @@
 // A character shows a reward, and tosses it to the player.
-#include "actors/cues.h"
 #include "actors/model_attachment.h"
-#include "actors/player.h"
+#include "actors/player.h"  // IWYU pragma: keep (Player::instance is used as one of its bases)
 #include "actors/toss_item.h"
 #include "definitions/guns.h"
 #include "engine/render/sprite_renderer.h"
 #include "shell/game.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

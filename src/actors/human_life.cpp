@@ -1,7 +1,6 @@
 // A human's hearts, and what the heads-up display shows of the player.
-#include "actors/cues.h"
 #include "actors/human.h"
-#include "definitions/guns.h"
+#include "definitions/guns.h"  // IWYU pragma: keep (a GunType is passed as a GenType)
 #include "definitions/hats.h"
 #include "definitions/perks.h"
 #include "definitions/skins.h"
@@ -9,6 +8,7 @@
 #include "missions/human_hud.h"
 #include "shell/dev/jx_debug.h"
 #include "shell/game.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

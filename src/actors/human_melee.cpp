@@ -1,10 +1,10 @@
 // A blade strikes whatever lies between its grip and its tip.
-#include "actors/cues.h"
 #include "actors/enemy.h"
 #include "actors/human.h"
 #include "actors/proj.h"
 #include "definitions/guns.h"
 #include "engine/physics/queries.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

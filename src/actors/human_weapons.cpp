@@ -9,7 +9,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/render/sprite_renderer.h"
 #include "toolkit/collections.h"
-#include "toolkit/multi_line_text.h"
+#include "toolkit/multi_line_text.h"  // IWYU pragma: keep (held by a Ref)
 #include "toolkit/vectors.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The player's frame, walking and driving, death and revival.
 #include "actors/player.h"
 
-#include "actors/cues.h"
 #include "actors/npc.h"
 #include "actors/scooter.h"
 #include "actors/truck.h"
@@ -19,6 +18,7 @@
 #include "shell/game_over.h"
 #include "toolkit/hand_alert.h"
 #include "toolkit/numbers.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

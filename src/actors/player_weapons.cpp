@@ -1,10 +1,10 @@
 // Turns the action buttons into swaps and attacks.
-#include "actors/cues.h"
 #include "actors/player.h"
 #include "definitions/guns.h"
 #include "missions/human_hud.h"
 #include "shell/controls.h"
 #include "toolkit/numbers.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 // What sets one kind of projectile apart beyond its row: the callbacks that the rows name.
-#include "actors/cues.h"
 #include "actors/enemy.h"
 #include "actors/fake_movement.h"
 #include "actors/pickup.h"
@@ -10,6 +9,7 @@
 #include "toolkit/g.h"
 #include "toolkit/lifetime.h"
 #include "toolkit/motion_effects.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

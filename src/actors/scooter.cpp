@@ -1,9 +1,9 @@
 // The scooter's engine and the limits of its steering.
 #include "actors/scooter.h"
 
-#include "actors/cues.h"
 #include "engine/particles/particle_system.h"
 #include "shell/game.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // A gift's flight.
 #include "actors/toss_item.h"
 
-#include "actors/cues.h"
 #include "actors/fake_movement.h"
 #include "actors/human.h"
 #include "engine/render/sprite_renderer.h"
+#include "toolkit/sounds.h"
 #include "toolkit/vectors.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // A piece of the wall wears down, and bursts.
 #include "actors/wall.h"
 
-#include "actors/cues.h"
 #include "actors/enemy.h"
 #include "engine/scene/fields.h"
 #include "toolkit/jx_anim.h"
+#include "toolkit/sounds.h"
 
 namespace {
 

@@ -8,6 +8,33 @@ namespace {
 
 Script DriveOff() { return Play({Settle(), Scare(), RainBegins(), Fight()}); }
 
+// clang-format off
+// Bruce turns up at the forest's edge, and asks for help with the wall.
+Script BruceIntroducesHimself() {
+  return Play({
+      Enter(npc_bruce, {.from = DialogSide::Right, .chats = true}),
+      Arm("Bruce", &gun_landmine),
+      Approach("Bruce", {1, -3.1f}),
+      Await(Mode::WaitForIdle),
+      TurnTo("Bruce"),
+      Say("Good evening. Please stand very still."),
+      Say("Bruce. Health and safety.\nYou have parked in my minefield."),
+      Speaker("Fred"),
+      Say("Is it a local minefield?"),
+      Speaker("Bruce"),
+      Silence(),
+      Say("The road ahead is closed by zombies.\nI have put out a cone."),
+      Say("All that holds them back is one wall,\nand all that holds the wall is me."),
+      Say("Help me see off five waves,\nand the way should be clear."),
+      Speaker("Player"),
+      Silence(),
+      Speaker("Bruce"),
+      Say("I shall take that as informed consent."),
+      Say("Find me when you are ready.\nStep where the grass looks happy."),
+  });
+}
+// clang-format on
+
 }  // namespace
 
 // clang-format off
@@ -41,25 +68,7 @@ Production RoadToTheForest() {
           Meet("Fred"),
           Say("So the engine fell out."),
           Say("Honestly, I prefer it acoustic."),
-          Enter(npc_bruce, {.from = DialogSide::Right, .chats = true}),
-          Arm("Bruce", &gun_landmine),
-          Approach("Bruce", {1, -3.1f}),
-          Await(Mode::WaitForIdle),
-          TurnTo("Bruce"),
-          Say("Good evening. Please stand very still."),
-          Say("Bruce. Health and safety.\nYou have parked in my minefield."),
-          Speaker("Fred"),
-          Say("Is it a local minefield?"),
-          Speaker("Bruce"),
-          Silence(),
-          Say("The road ahead is closed by zombies.\nI have put out a cone."),
-          Say("All that holds them back is one wall,\nand all that holds the wall is me."),
-          Say("Help me see off five waves,\nand the way should be clear."),
-          Speaker("Player"),
-          Silence(),
-          Speaker("Bruce"),
-          Say("I shall take that as informed consent."),
-          Say("Find me when you are ready.\nStep where the grass looks happy."),
+          BruceIntroducesHimself(),
           TurnTo("Fred"),
           Say("I'll be fixing the truck. By hand.\nIt's going to take ages."),
           Say("We only got halfway, so call it 500."),
