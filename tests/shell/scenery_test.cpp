@@ -136,9 +136,11 @@ TEST_F(SceneryTest, EachFilterChangesThePictureAndAnOpenIrisCostsNothing) {
   const std::initializer_list<ScreenFilter*> filters{game.iris,   game.gaus1, game.brightConSat, game.rgb,
                                                      game.rain,   game.tv80,  game.tv_old,       game.noeffects_arcade2,
                                                      &nightVision};
+  // Each costs a pass when on, and so none did while off.
   for (ScreenFilter* filter : filters) {
     filter->SetEnabled(true);
     EXPECT_TRUE(pilot->GetEngine().Capture().rgba != plain.rgba) << filter->TypeName();
+    EXPECT_GT(pilot->GetEngine().GetRenderer().DrawCalls(), plainCalls) << filter->TypeName();
     filter->SetEnabled(false);
   }
 }

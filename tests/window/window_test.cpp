@@ -208,7 +208,13 @@ TEST_F(WindowTest, ANewPlayerSeesTheOpeningWalksAndFindsTheirOptionsKept) {
   }));
   EXPECT_THAT(Log(), testing::HasSubstr("morva loaded save game"));
   EXPECT_TRUE(Eventually([&] { return Quiet(); }, 5));
+
+  // A quit by signal, while the panel closes and its save waits, still writes.
+  const int writes = OnDisk().nsaved;
+  ASSERT_TRUE(OpenOptions());
+  desktop.Click(kClose);
   Quit();
+  EXPECT_GT(OnDisk().nsaved, writes);
   EXPECT_TRUE(OnDisk().bools == first.bools && OnDisk().floats == first.floats);
   EXPECT_NE(first.skinIndex, SavedState::NewGame().skinIndex);
 }
