@@ -1,6 +1,9 @@
 // Settings by name, the switch board and the developer's tools.
+#include <set>
+
 #include "actors/drop_thing.h"
 #include "actors/enemy.h"
+#include "actors/model_attachment.h"
 #include "engine/render/text.h"
 #include "missions/perks.h"
 #include "missions/reward_choices.h"
@@ -11,6 +14,8 @@
 namespace {
 
 using DeveloperTest = ShellTest;
+
+const std::filesystem::directory_iterator Nothing() { return {}; }
 
 TEST_F(DeveloperTest, BadSettingsAreRefusedAndCheckedOnesChangeNothing) {
   for (const char* bad : {"godmode", "=1", "nosuch=1", "godmode=", "godmode=yes please", "timescale=fast",
@@ -44,15 +49,41 @@ TEST_F(DeveloperTest, OneShotsActOnceAndTheExclusiveOnesInTurn) {
       {"hurtHumans", [] { return TheGame().player->hearts < TheGame().player->hearts0; }},
       {"temp2", [] { return Perks::instance; }},
       {"temp3", [] { return RewardChoices::instance; }},
+      {"screenshot", [&] { return std::filesystem::directory_iterator(data.Path() / "shots") != Nothing(); }},
+      {"hatOffset", [] { return TheGame().player->hatAttach->offset == Vec3(0.5f, -0.25f, 0); }},
       {"beginQuest", [] { return TheGame().fadingToBlack; }},
+      {"killHumansNotPlayer",
+       [] {
+         for (Human& human : Human::all) {
+           if (human.IsAlive()) return false;
+         }
+         return true;
+       }},
   };
+  std::set<const G::GunType*> drawn;
+  for (int i = 0; i < 3; ++i) {
+    Set("switchWeapon=true");
+    drawn.insert(TheGame().player->gunType);
+  }
+  EXPECT_GT(drawn.size(), 1);
+
+  TheGame().player->GiveHat(G::hats.front());
+  std::filesystem::create_directory(data.Path() / "shots");
+  ApplySetting("screenshotFolder=" + (data.Path() / "shots").string());
+  ApplySetting("hatOffsetX=0.5");
+  ApplySetting("hatOffsetY=-0.25");
   for (const auto& [name, happened] : cases) {
     Set(name + "=true");
     EXPECT_TRUE(happened()) << name;
   }
 }
 
-TEST_F(DeveloperTest, ThePresetStartsInTheLaboratoryAndTheSpawnerKeepsSixEnemies) {
+TEST_F(DeveloperTest, ANewSaveOrThePresetReplacesTheFileAndTheSpawnerKeepsSixEnemies) {
+  WriteSave([](SaveData& save) { save.coins = 500; });
+  EnterTown({"newsave=true"});
+  EXPECT_EQ(OnDisk().coins, 0);
+  EXPECT_FALSE(Save().beatIntro);
+
   EnterTown({"customsave=true", "godmode=true"});
   EXPECT_EQ(TheGame().zone, G::zones[2]);
   EXPECT_EQ(TheGame().player->gunType, &G::gun_gatling);
