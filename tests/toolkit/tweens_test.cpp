@@ -146,6 +146,16 @@ TEST_F(KeyframeTest, SetsHaveTheirLengthsAndEndings) {
   EXPECT_ANY_THROW(JxAnim::Apply(*obj, "Wobble"));
 }
 
+TEST_F(KeyframeTest, LongFramesSkipFramesAndStillShowTheLast) {
+  constexpr float kSlowFrame = 0.1f;
+  Step(1, kSlowFrame);
+  const Ref<JxAnim> anim = &JxAnim::Apply(*obj, "JellyTap");
+  std::vector<int> shown{anim->frameIndex};
+  for (Step(1, kSlowFrame); anim; Step(1, kSlowFrame)) shown.push_back(anim->frameIndex);
+  EXPECT_THAT(shown, testing::ElementsAre(0, 6, 12, 18, 19));
+  EXPECT_EQ(obj->scale, Vec3(1, 1, 1));
+}
+
 TEST_F(KeyframeTest, ASecondTapStartsOverFromTheTrueSize) {
   obj->scale = {2, 2, 1};
   JxAnim& first = JxAnim::Apply(*obj, "JellyTap");
