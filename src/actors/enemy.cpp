@@ -84,6 +84,12 @@ void Enemy::OnFrame() {
   if (ministunned) controlledVelocity = {};
 }
 
+void Enemy::OnLateFrame() {
+  Creature::OnLateFrame();
+  muzzleBefore_ = muzzleNow_;
+  muzzleNow_ = Vec2(WorldPositionOf(*muzzle));
+}
+
 void Enemy::OnContactBegin(Collider& other) {
   if (WallPiece::all.Empty()) return;
   WallPiece* piece = other.Object().Get<WallPiece>();

@@ -33,6 +33,7 @@ class Enemy : public Creature {
 
   void OnCreate() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnContactBegin(Collider& other) override;
   void OnContactEnd(Collider& other) override;
   void OnDestroyNow() override;
@@ -67,6 +68,7 @@ class Enemy : public Creature {
   void ShowFacing();
 
   void StartSwing(Vec2 gap);
+  void StrikeAlong(Vec2 from, Vec2 to, bool atWall);
 
   void TakeHit(Damage& damage, bool red);
   void TakeHitOnShield(const Damage& damage);
@@ -75,4 +77,7 @@ class Enemy : public Creature {
   void EndStun();
   void DropLoot();
   void DropCoin() const;
+
+  Vec2 muzzleBefore_{};  // as posed a frame before the present pose
+  Vec2 muzzleNow_{};
 };

@@ -31,11 +31,21 @@ void Enemy::StartSwing(Vec2 gap) {
   nextAttack = Time::Now() + G::RandomRange(type->attackDelay0, type->attackDelay1);
 }
 
-// A wall shields the humans behind it.
+// The check comes a frame after its moment, by which time a swing may have passed through its target. So it also
+// sweeps the way that the tip has come since the pose before.
 void Enemy::ev_meleeCheck() {
   if (!IsAlive()) return;
+  const Vec2 body(Center());
+  const Vec2 tip(WorldPositionOf(*muzzle));
+  // A wall shields the humans behind it, also once this very swing has broken it.
   const bool atWall = !wallPiecesTouching.Empty();
-  for (const CastHit& hit : Physics::LineCast(Vec2(Center()), Vec2(WorldPositionOf(*muzzle)))) {
+  StrikeAlong(body, tip, atWall);
+  StrikeAlong(muzzleBefore_, tip, atWall);
+  StrikeAlong(body, muzzleBefore_, atWall);
+}
+
+void Enemy::StrikeAlong(Vec2 from, Vec2 to, bool atWall) {
+  for (const CastHit& hit : Physics::LineCast(from, to)) {
     const SceneObject& struck = hit.collider->Object();
     if (atWall) {
       WallPiece* piece = struck.Get<WallPiece>();

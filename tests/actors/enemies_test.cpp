@@ -10,24 +10,27 @@
 
 namespace {
 
-class EveryEnemy : public ActorsTest, public testing::WithParamInterface<const G::CreatureType*> {
- protected:
-  void SetUp() override { EnterStreet(); }
-};
+class EveryEnemy : public ActorsTest, public testing::WithParamInterface<const G::CreatureType*> {};
 
-TEST_P(EveryEnemy, WalksUpAndLandsItsFirstSwing) {
-  for (const Vec2& start :
-       {Vec2(4.2f, 0), Vec2(-4.2f, 0), Vec2(4.2f, 1.5f), Vec2(-4.2f, -1.5f), Vec2(0, 2.8f), Vec2(1, -2.4f)}) {
-    SCOPED_TRACE(testing::Message() << start.x << ", " << start.y);
-    ThePlayer().RefillLife();
-    Enemy& enemy = AddEnemy(*GetParam(), start);
-    enemy.nextAttack = Time::Now() + 4;  // by then it has come to a stand
-    pilot->Run(3.9f);
-    EXPECT_NEAR(enemy.Dist2D(ThePlayer()), 2.5f, 0.05f);
-    EXPECT_TRUE(enemy.IsIdleAnim());
-    pilot->Run(1.1f);
-    EXPECT_EQ(ThePlayer().hearts, ThePlayer().hearts0 - 1);
-    G::SafeDestroyObject(enemy);
+// At a low frame rate a swing is checked well after its moment, and it must still land.
+TEST_P(EveryEnemy, WalksUpAndLandsItsFirstSwingAtAnyFrameRate) {
+  for (const int rate : {60, 10}) {
+    fps = rate;
+    EnterStreet();
+    for (const Vec2& start :
+         {Vec2(4.2f, 0), Vec2(-4.2f, 0), Vec2(4.2f, 1.5f), Vec2(-4.2f, -1.5f), Vec2(0, 2.8f), Vec2(1, -2.4f)}) {
+      SCOPED_TRACE(testing::Message() << rate << " frames a second, from " << start.x << ", " << start.y);
+      ThePlayer().RefillLife();
+      Enemy& enemy = AddEnemy(*GetParam(), start);
+      enemy.nextAttack = Time::Now() + 4;  // by then it has come to a stand
+      pilot->Run(3.9f);
+      const float lastStride = enemy.speed / static_cast<float>(rate);
+      EXPECT_NEAR(enemy.Dist2D(ThePlayer()), 2.5f - lastStride / 2, 0.05f + lastStride / 2);
+      EXPECT_TRUE(enemy.IsIdleAnim());
+      pilot->Run(1.1f);
+      EXPECT_EQ(ThePlayer().hearts, ThePlayer().hearts0 - 1);
+      G::SafeDestroyObject(enemy);
+    }
   }
 }
 
@@ -39,6 +42,7 @@ TEST_P(EveryEnemy, LosesThePartThatWasHitUnlessBloodIsOff) {
   };
   const G::CreatureType& type = *GetParam();
   const Zone zones[] = {{0.9f, "head", type.gib_head}, {0.5f, "torso", type.gib_torso}, {0.1f, "leg1", type.gib_leg}};
+  EnterStreet();
   for (const bool blood : {true, false}) {
     Save().SetBool(SaveData::EBoolValue::BloodMode, blood);
     for (const Zone& zone : zones) {
