@@ -3,12 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <numeric>
 #include <span>
-
-#include "support/files.h"
 
 namespace {
 
@@ -17,6 +14,7 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr std::string_view kDataChunk = "data";
 constexpr std::size_t kChunkHeader = 8;
+constexpr std::size_t kLongestHeader = 256;
 
 float RootMeanSquare(std::span<const float> samples) {
   if (samples.empty()) return 0;
@@ -37,20 +35,29 @@ std::vector<std::string> Mix::Environment() const {
   return {"ALSOFT_DRIVERS=wave", "ALSOFT_CONF=" + settings_.string()};
 }
 
-// The header tells the length of the samples only once the file is closed, so they run to its end.
-std::vector<float> Mix::Samples() const {
-  const std::string file = ContentOf(output_);
-  const std::size_t chunk = file.find(kDataChunk);
+// The header tells the length of the samples only once the file is closed, so they run to its end. Only the last of
+// them are read, since the file grows by a third of a megabyte a second.
+std::vector<float> Mix::LastSamples(std::size_t count) const {
+  std::ifstream file(output_, std::ios::binary);
+  std::string header(kLongestHeader, '\0');
+  file.read(header.data(), kLongestHeader);
+  const std::size_t chunk = header.find(kDataChunk);
   if (chunk == std::string::npos) return {};
   const std::size_t first = chunk + kChunkHeader;
-  const std::size_t frames = (file.size() - first) / (sizeof(float) * kChannels);
+
+  file.clear();
+  file.seekg(0, std::ios::end);
+  const auto end = static_cast<std::size_t>(file.tellg());
+  if (end < first) return {};
+  const std::size_t frame = sizeof(float) * kChannels;
+  const std::size_t written = (end - first) / frame;
+  const std::size_t frames = std::min(written, count / kChannels);
+  file.seekg(static_cast<std::streamoff>(first + (written - frames) * frame));
   std::vector<float> samples(frames * kChannels);
-  std::memcpy(samples.data(), file.data() + first, samples.size() * sizeof(float));
+  file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
   return samples;
 }
 
 float Mix::RecentLoudness(float seconds) const {
-  const std::vector<float> samples = Samples();
-  const auto wanted = static_cast<std::size_t>(seconds * kRate) * kChannels;
-  return RootMeanSquare(std::span(samples).last(std::min(wanted, samples.size())));
+  return RootMeanSquare(LastSamples(static_cast<std::size_t>(seconds * kRate) * kChannels));
 }

@@ -16,7 +16,7 @@ class Mix {
   float RecentLoudness(float seconds) const;
 
  private:
-  std::vector<float> Samples() const;
+  std::vector<float> LastSamples(std::size_t count) const;
 
   std::filesystem::path settings_;
   std::filesystem::path output_;
