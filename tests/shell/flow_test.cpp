@@ -3,10 +3,13 @@
 
 #include "actors/npc.h"
 #include "missions/dialog.h"
+#include "missions/human_hud.h"
+#include "missions/human_hud_currency.h"
 #include "missions/popup.h"
 #include "missions/quest.h"
 #include "shell/game_over.h"
 #include "shell/shell_fixture.h"
+#include "toolkit/multi_line_text.h"
 
 namespace {
 
@@ -91,6 +94,32 @@ TEST_F(FlowTest, ThePlayerAndTheCameraStayWithinTheTown) {
   EXPECT_NEAR(player.x, TheGame().camRestrict_x1, 1);
   EXPECT_NEAR(TheGame().screen_x1(), TheGame().camRestrict_x1, 1e-3f);
   EXPECT_EQ(TheGame().camNoEffectsWorld->Object().position, TheGame().maincam->Object().position);
+}
+
+TEST_F(FlowTest, AMenuHidesTheCommonThingsAndTheStickWaitsForItsMode) {
+  EnterTown();
+  Game& game = TheGame();
+  const auto shown = [&] {
+    std::vector<bool> active{Controls::instance->Object().Active(), game.player->hud->Object().Active(),
+                             game.hudcurr->Object().Active(), Stick().Object().Active()};
+    for (const NPC& npc : NPC::all) active.push_back(npc.nameText->Object().Active());
+    return active;
+  };
+  const std::size_t things = shown().size();
+  ASSERT_GT(things, 5);
+
+  game.HideCommon();
+  EXPECT_EQ(shown(), std::vector<bool>(things, false));
+  game.ShowCommon();
+  std::vector<bool> all(things, true);
+  all[3] = false;
+  EXPECT_EQ(shown(), all);
+
+  game.Hide("city1");
+  EXPECT_FALSE(game.city1->Active());
+  game.Show("city1");
+  game.Show("no such thing");
+  EXPECT_TRUE(game.city1->Active());
 }
 
 TEST_F(FlowTest, AClearSparesTheListedRootsOnce) {
