@@ -3,6 +3,7 @@
 #include "shell/scenery/ground_prop.h"
 #include "shell/scenery/scrolling.h"
 #include "shell/shell_fixture.h"
+#include "toolkit/screen_metrics.h"
 
 namespace {
 
@@ -114,6 +115,37 @@ TEST_F(SceneryTest, ASplashLingersAndThenFadesAway) {
   EXPECT_LT(picture.color.a, 0.6f);
   pilot->Run(0.3f);
   EXPECT_FALSE(splash);
+}
+
+TEST_F(SceneryTest, TheZoomTheBlurAndTheOldTelevisionRunAtTheirRates) {
+  EnterTown();
+  Game& game = TheGame();
+  const float startWidth = G::screen_width;
+  game.camsize1 = 8;
+  ASSERT_TRUE(pilot->RunUntil([&] { return game.camsize == 8; }, 20));
+  EXPECT_FLOAT_EQ(G::screen_width_curr, startWidth * 8 / 5);
+  EXPECT_FLOAT_EQ(G::screen_ex_curr, startWidth / 2);
+
+  game.BlurIn();
+  pilot->Run(0.5f);
+  EXPECT_NEAR(game.gaus2->Size, 1.5f, 0.06f);
+  game.BlurOut();
+  pilot->Run(0.52f);
+  EXPECT_FALSE(game.gaus1->Enabled() || game.gaus2->Enabled());
+
+  game.FadeInOldTV();
+  pilot->Run(1);
+  EXPECT_NEAR(game.tv_old->Fade, 0.7f, 0.03f);
+  game.FadeOutOldTV();
+  pilot->Run(1.1f);
+  EXPECT_FALSE(game.tv_old->Enabled());
+
+  // A filter's clock counts the frames that it draws, and starts over past 100.
+  game.tv80->TimeX = 99.99f;
+  pilot->GetEngine().Capture();
+  EXPECT_EQ(game.tv80->TimeX, 0);
+  pilot->GetEngine().Capture();
+  EXPECT_GT(game.tv80->TimeX, 0);
 }
 
 TEST_F(SceneryTest, EachFilterChangesThePictureAndAnOpenIrisCostsNothing) {
