@@ -232,6 +232,11 @@ class Human : public Creature {
   void Aim(ParticleSystem* stream, bool emitting) const;
   std::array<ParticleSystem*, 3> FlameSystems() const;
 
+  struct Blade {
+    Vec2 grip;
+    Vec2 tip;
+  };
+  Blade BladeNow() const;
   std::vector<CastHit> BladeHits() const;
   void Strike(Comp* victim, Vec2 where);
 
@@ -239,4 +244,5 @@ class Human : public Creature {
 
   float closestToDest_ = 0;
   float timeWithoutHeadway_ = 0;
+  Blade bladeBefore_{};  // as it lay at the last check of a swing
 };

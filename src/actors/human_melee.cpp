@@ -12,11 +12,19 @@ constexpr float kSpeedLeftBySwing = 0.02f;
 
 }  // namespace
 
+// Between two frames a blade may pass clean through a target, all the more at a low frame rate. So each check also
+// sweeps the way that the tip has come since the one before.
 void Human::checkMeleeAll() {
-  for (const CastHit& hit : BladeHits()) {
-    Strike(hit.collider->Object().Get<Enemy>(), hit.point);
-    Strike(hit.collider->Object().Get<Proj>(), hit.point);
+  const Blade now = BladeNow();
+  const std::array<std::pair<Vec2, Vec2>, 3> lines{
+      {{now.grip, now.tip}, {bladeBefore_.tip, now.tip}, {bladeBefore_.grip, bladeBefore_.tip}}};
+  for (const auto& [from, to] : lines) {
+    for (const CastHit& hit : Physics::LineCast(from, to)) {
+      Strike(hit.collider->Object().Get<Enemy>(), hit.point);
+      Strike(hit.collider->Object().Get<Proj>(), hit.point);
+    }
   }
+  bladeBefore_ = now;
 }
 
 void Human::checkMelee() {
@@ -38,10 +46,14 @@ void Human::ev_meleeBegin() {
   burstSpeed = kSpeedLeftBySwing;
   latestMelee.Clear();
   checkingMeleeCollision = true;
+  bladeBefore_ = BladeNow();
 }
 
+Human::Blade Human::BladeNow() const { return {Vec2(marker_trigger->WorldPosition()), Vec2(MuzzlePos(0))}; }
+
 std::vector<CastHit> Human::BladeHits() const {
-  return Physics::LineCast(Vec2(marker_trigger->WorldPosition()), Vec2(MuzzlePos(0)));
+  const Blade now = BladeNow();
+  return Physics::LineCast(now.grip, now.tip);
 }
 
 void Human::Strike(Comp* victim, Vec2 where) {

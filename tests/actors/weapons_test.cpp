@@ -171,28 +171,34 @@ TEST_F(Weapons, TheOozersBlobGrowsWithItsCharge) {
   }
 }
 
-TEST_F(Weapons, TheDaggerChainsThreeStrikesAndStartsOverAfterAPause) {
-  Arm(G::gun_dagger);
-  const Enemy& dummy = AddDummy({2.5f, 0});
-  std::vector<std::string_view> strikes;
-  const auto strikeUntil = [&](std::size_t count) {
-    thumbs.Hold(0);
-    const float before = Lost(dummy) - 9 * static_cast<float>(strikes.size());
-    pilot->RunUntil(
-        [&] {
-          if (Lost(dummy) - before > 9 * static_cast<float>(strikes.size())) {
-            strikes.push_back(ThePlayer().skelAnim->Current(Animation::trackIndex_attack)->animation);
-          }
-          return strikes.size() == count;
-        },
-        3);
-    thumbs.Hold({});
-  };
-  strikeUntil(5);
-  pilot->Run(1);
-  strikeUntil(6);
-  EXPECT_THAT(strikes, testing::ElementsAre("melee3", "melee4", "melee2", "melee3", "melee4", "melee3"));
-  EXPECT_EQ(Lost(dummy), 6 * 9);
+// At a low frame rate a strike's blade is checked only at a pose or two, and its sweep between them must still land.
+TEST_F(Weapons, TheDaggerChainsThreeStrikesAndStartsOverAfterAPauseAtAnyFrameRate) {
+  for (const int rate : {60, 10}) {
+    SCOPED_TRACE(rate);
+    fps = rate;
+    EnterStreet();
+    Arm(G::gun_dagger);
+    const Enemy& dummy = AddDummy({2.5f, 0});
+    std::vector<std::string_view> strikes;
+    const auto strikeUntil = [&](std::size_t count) {
+      thumbs.Hold(0);
+      const float before = Lost(dummy) - 9 * static_cast<float>(strikes.size());
+      pilot->RunUntil(
+          [&] {
+            if (Lost(dummy) - before > 9 * static_cast<float>(strikes.size())) {
+              strikes.push_back(ThePlayer().skelAnim->Current(Animation::trackIndex_attack)->animation);
+            }
+            return strikes.size() == count;
+          },
+          3);
+      thumbs.Hold({});
+    };
+    strikeUntil(5);
+    pilot->Run(1);
+    strikeUntil(6);
+    EXPECT_THAT(strikes, testing::ElementsAre("melee3", "melee4", "melee2", "melee3", "melee4", "melee3"));
+    EXPECT_EQ(Lost(dummy), 6 * 9);
+  }
 }
 
 TEST_F(Weapons, AMineWaitsForAnEnemyAndThenBlowsOnTime) {
