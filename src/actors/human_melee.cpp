@@ -56,9 +56,11 @@ std::vector<CastHit> Human::BladeHits() const {
   return Physics::LineCast(now.grip, now.tip);
 }
 
+// The height at which the blade met the body picks the part that it hurts, as a bullet's does.
 void Human::Strike(Comp* victim, Vec2 where) {
   if (!victim || !victim->IsValidTarget() || !latestMelee.Strikes(victim)) return;
   Damage damage = GunDamage();
   damage.pos = where;
+  damage.y = where.y;
   victim->ApplyDamage(damage, true);
 }

@@ -1,6 +1,8 @@
 // Every weapon in the player's hand, fired by touch at real enemies.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "actors/actors_fixture.h"
 #include "actors/model_attachment.h"
 #include "actors/proj.h"
@@ -199,6 +201,26 @@ TEST_F(Weapons, TheDaggerChainsThreeStrikesAndStartsOverAfterAPauseAtAnyFrameRat
     EXPECT_THAT(strikes, testing::ElementsAre("melee3", "melee4", "melee2", "melee3", "melee4", "melee3"));
     EXPECT_EQ(Lost(dummy), 6 * 9);
   }
+}
+
+// A blade's hit is as high as the point where it met the body, and not where the body stands in the street.
+TEST_F(Weapons, ABladeHurtsThePartThatItMeetsAnywhereInTheStreet) {
+  std::set<std::string> zones;
+  for (const float y : {-4.3f, -3.0f, -2.0f, -0.5f, 0.8f}) {
+    EnterStreet();
+    ThePlayer().MoveTo({kHome.x, y, 0});
+    Arm(G::gun_axe);
+    Enemy& dummy = AddDummy({2.5f, y - kHome.y});
+    Fire();
+    ASSERT_TRUE(pilot->RunUntil([&] { return Lost(dummy) > 0; }, 1)) << y;
+    const auto zone = [](float meter) { return meter > 0.5f; };
+    zones.insert(zone(dummy.meter_headshots) ? "head"
+                 : zone(dummy.meter_torso)   ? "torso"
+                 : zone(dummy.meter_legs)    ? "legs"
+                                             : "none");
+  }
+  EXPECT_EQ(zones.size(), 1);
+  EXPECT_FALSE(zones.contains("none"));
 }
 
 TEST_F(Weapons, AMineWaitsForAnEnemyAndThenBlowsOnTime) {
