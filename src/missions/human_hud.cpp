@@ -1,6 +1,8 @@
 // Builds the heads-up display, and redraws what changes.
 #include "missions/human_hud.h"
 
+#include <algorithm>
+
 #include "definitions/guns.h"
 #include "missions/human_hud_parts.h"
 #include "missions/menu_parts.h"
@@ -22,7 +24,10 @@ constexpr Row kBullets{{1.157f, -0.09f, -1}, 50, 0.16f, "ui/humanhud/headbullet1
 
 constexpr Vec3 kChargeBarPosition{2.258f, -0.121f, 0};
 constexpr float kBulletRedrawInterval = 0.1f;
-constexpr float kIconSize = 1.25f;  // in widths of its frame
+constexpr float kIconSize = 1.25f;  // in widths of its frame, times the weapon's own `scaleForButton`
+// A long gun's `scaleForButton` suits the buttons, but here it would reach over the rim: no picture is wider than its
+// frame.
+constexpr float kWidestIcon = 1;
 constexpr float kIconAngle = 30;
 constexpr Vec3 kAway{0, 5, 0};
 
@@ -123,7 +128,7 @@ void HumanHud::SetCurrGenTypeForIcon(const G::GenType* type) {
   currgentypeIcon = &IconOf(*type);
   SceneObject& picture = currgentypeIcon->Object();
   const SceneObject& frame = roundIcon->Object();
-  const float span = type->scaleForButton * kIconSize * frame.scale.x * SpanOf(*roundIcon);
+  const float span = std::min(type->scaleForButton * kIconSize, kWidestIcon) * frame.scale.x * SpanOf(*roundIcon);
   picture.SetActive(true);
   FitPicture(*currgentypeIcon, span, kIconAngle, frame.position + Vec3(0, 0, -5));
   JxAnim::Apply(picture, "Reveal");

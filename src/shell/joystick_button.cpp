@@ -1,6 +1,8 @@
 // How an action button is pressed, and how it looks.
 #include "shell/joystick_button.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "shell/dev/jx_debug.h"
@@ -14,8 +16,10 @@ namespace {
 constexpr float kPressedScale = 1.1f;
 constexpr float kReleasedAlpha = 0.75f;
 
-// A weapon's picture spans this share of the circle, times its own `scaleForButton`.
+// A weapon's picture spans this share of the circle, times its own `scaleForButton`, but never more than the
+// widest share: past that, a long gun reaches over the rim.
 constexpr float kThingSpan = 0.6f;
+constexpr float kWidestThing = 0.75f;
 constexpr float kThingAngle = 20;
 
 constexpr float kIconScale = 0.55f;
@@ -111,7 +115,8 @@ void JoystickButton::CheckIcon() {
     icon->Object().angle = kThingAngle;
     if (!icon->sprite || !circle->sprite) return;
     const Vec2 size = icon->sprite->Size();
-    const float span = genType->scaleForButton * kThingSpan * circle->Object().scale.x * circle->sprite->Size().x;
+    const float share = std::min(genType->scaleForButton * kThingSpan, kWidestThing);
+    const float span = share * circle->Object().scale.x * circle->sprite->Size().x;
     const float scale = span / std::max(size.x, size.y);
     icon->Object().scale = {scale, scale, 1};
 

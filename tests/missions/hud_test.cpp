@@ -1,9 +1,13 @@
 // The heads-up display and the currencies.
+#include <map>
+
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "missions/human_hud.h"
 #include "missions/human_hud_currency.h"
 #include "missions/human_hud_parts.h"
 #include "missions/icon_amount.h"
+#include "missions/menu_parts.h"
 #include "missions/missions_fixture.h"
 #include "toolkit/sprite_array.h"
 
@@ -57,6 +61,26 @@ TEST_F(HudTest, AWeaponsIconIsMadeOnceAndKeepsItsSizeThroughQuickSwaps) {
   }
   pilot->Run(1);
   EXPECT_EQ(uzi.scale, scale);
+}
+
+// The longest guns have the largest `scaleForButton`, which would carry them over the frame's rim.
+TEST_F(HudTest, EveryWeaponsIconSitsInsideItsRoundFrame) {
+  HumanHud& hud = DetachedHud();
+  const SceneObject& frame = hud.roundIcon->Object();
+  const float frameWidth = frame.scale.x * SpanOf(*hud.roundIcon);
+  std::map<const G::GunType*, float> spans;
+  for (const G::GunType* gun : G::guns) {
+    hud.SetCurrGenTypeForIcon(gun);
+    pilot->Run(1);
+    const SpriteRenderer& icon = *hud.currgentypeIcon;
+    const float span = spans[gun] = icon.Object().scale.x * SpanOf(icon);
+    EXPECT_LE(span, frameWidth * 1.001f) << gun->name;
+    const Vec2 middle = Vec2(icon.Object().position) +
+                        Rotated(icon.sprite->bounds.Center() * icon.Object().scale.x, Radians(icon.Object().angle));
+    EXPECT_LT(glm::distance(middle, Vec2(frame.position)), 0.01f) << gun->name;
+  }
+  // Where the table's sizes fit, they still tell the pictures apart.
+  EXPECT_LT(spans[&G::gun_nailgun], spans[&G::gun_pistol]);
 }
 
 TEST_F(HudTest, ASingleHeartShowsOneOfItsTwoPictures) {

@@ -1,4 +1,8 @@
 // How touches reach components, and what the stick and the buttons make of them.
+#include <algorithm>
+
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "missions/inventory.h"
 #include "shell/shell_fixture.h"
 #include "toolkit/layers.h"
@@ -149,6 +153,23 @@ TEST_F(TouchTest, OnlyUsableSlotsThatHoldAWeaponHaveAButton) {
   Controls::instance->AsWeapons();
   for (int slot = 0; slot < Controls::kButtons; ++slot) EXPECT_EQ(Button(slot).IsRunning(), slot % 2 == 0) << slot;
   EXPECT_EQ(Button(2).GenType(), &G::gun_axe);
+}
+
+// The assault rifle's `scaleForButton` would carry its stock and muzzle over the rim.
+TEST_F(TouchTest, EveryWeaponsPictureSitsInsideTheFaceOfItsButton) {
+  EnterTown();
+  Controls::instance->AsWeapons();
+  JoystickButton& button = Button(0);
+  const float width = button.circle->Object().scale.x * button.circle->sprite->Size().x;
+  constexpr float kFace = 0.8f;  // of the button's picture, inside the rim
+  for (const G::GunType* gun : G::guns) {
+    button.SetGenType(gun);
+    const SceneObject& icon = button.icon->Object();
+    const Sprite& picture = *button.icon->sprite;
+    EXPECT_LE(icon.scale.x * std::max(picture.Size().x, picture.Size().y), kFace * width) << gun->name;
+    const Vec2 middle = Vec2(icon.position) + Rotated(picture.bounds.Center() * icon.scale.x, Radians(icon.angle));
+    EXPECT_LT(glm::length(middle), 0.01f) << gun->name;
+  }
 }
 
 TEST_F(TouchTest, LargeControlsStayApartAndOnScreenAtEveryShape) {
