@@ -1,4 +1,5 @@
 // The full-screen menus: the maps and the perks board.
+#include "engine/render/sprite_renderer.h"
 #include "missions/battle_map.h"
 #include "missions/icon_amount.h"
 #include "missions/inventory_button.h"
@@ -125,6 +126,22 @@ TEST_F(BoardsTest, PointsMoveBetweenPerksTakeEffectAtOnceAndSurviveAQuit) {
   EXPECT_TRUE(FreeInTown());
   pilot.reset();
   EXPECT_EQ(OnDisk().perks[G::perk_life.index].lvl, 1);
+}
+
+// A slit between the two would show a strip of the survivor, who stands behind the board, through the dimmer.
+TEST_F(BoardsTest, ThePerkDetailsHangFromUnderTheBoardWithNoGap) {
+  StartIn(kLab);
+  TalkTo(G::npc_labguy2.name);
+  pilot->Run(1);
+  const SceneObject& perks = Perks::instance->Object();
+  const SceneObject& board = perks.Child("board");
+  const SceneObject& details = perks.Child("details");
+  const Image& boardPanel = board.Require<Image>();
+  const Image& detailsPanel = details.Require<Image>();
+  const float boardBottom = board.position.y - boardPanel.size.y / 2;
+  const float detailsTop = details.position.y + detailsPanel.size.y / 2;
+  EXPECT_GT(detailsTop, boardBottom + boardPanel.border);  // the upper corners of the details stay out of sight
+  EXPECT_GT(details.position.z, board.position.z);
 }
 
 TEST_F(BoardsTest, ABattleMapDimsTheWorldAndItsNodesWobbleWhenTapped) {
