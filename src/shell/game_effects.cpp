@@ -67,10 +67,11 @@ void Game::CheckOldTV() {
   if (tv_old->Fade == 0 && oldtvfade_d < 0) tv_old->SetEnabled(false);
 }
 
+// With the weather off there is no storm at all: no rain, and no thunder either.
 void Game::BeginRain() {
+  if (!WeatherIsOn()) return;
   JxAudio& audio = *JxAudio::instance;
   audio.Play(audio.thunder);
-  if (!WeatherIsOn()) return;
 
   if (!rainloop) rainloop = audio.Play(audio.rain, 0, 0, 0, true);
   rain->SetEnabled(true);

@@ -37,12 +37,20 @@ TEST_F(OptionsTest, EachOptionActsAtOnceAndOutlastsAQuitWithThePanelOpen) {
   expectChanged();
 }
 
-TEST_F(OptionsTest, RainAndItsSoundComeAndGoOnlyWhileWeatherIsOn) {
+TEST_F(OptionsTest, RainAndItsSoundsComeAndGoOnlyWhileWeatherIsOn) {
   EnterTown();
   const AudioClip patter(WriteSilence(data.Path()));
+  const AudioClip rumble(WriteSilence(data.Path()));
   JxAudio::instance->rain = &patter;
+  JxAudio::instance->thunder = &rumble;
+  const auto thundering = [&rumble] {
+    return std::ranges::any_of(JxAudio::instance->soundEffectAuds, [&](const Ref<AudioVoice>& voice) {
+      return voice && voice->IsPlaying() && voice->clip == &rumble;
+    });
+  };
   Game& game = TheGame();
   game.BeginRain();
+  EXPECT_TRUE(thundering());
   pilot->Run(1);
   game.BeginRain();
   ASSERT_TRUE(game.rainloop);
@@ -56,8 +64,9 @@ TEST_F(OptionsTest, RainAndItsSoundComeAndGoOnlyWhileWeatherIsOn) {
   OpenOptions();
   pilot->Tap(Widget("check_weather"));
   EXPECT_FALSE(game.rain->Enabled() || (loop->loop && loop->IsPlaying()));
+  pilot->Run(1);
   game.BeginRain();
-  EXPECT_FALSE(game.rain->Enabled() || game.rainloop);
+  EXPECT_FALSE(game.rain->Enabled() || game.rainloop || thundering());
 }
 
 TEST_F(OptionsTest, AResetTakesSixteenTapsOnOnePanel) {
