@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -115,7 +116,7 @@ class Creature : public Animation {
   void SufferPoisons();
   void StayInBounds();
   void StayBetween(float left, float right);
-  void RecordHitZone(float y);
+  void RecordHitZone(std::optional<float> y);
   float RollCritical(const Damage& damage);
   void BlowUpWorstZone();
   void BlowUp(std::string_view part, std::string_view tornPiece, float sign, int ngib, int nblood);

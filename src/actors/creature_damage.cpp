@@ -64,12 +64,13 @@ void Creature::SufferPoisons() {
   }
 }
 
-void Creature::RecordHitZone(float y) {
-  if (y >= HeightPosByPerc(kNeck)) {
+void Creature::RecordHitZone(std::optional<float> y) {
+  if (!y) return;
+  if (*y >= HeightPosByPerc(kNeck)) {
     ++meter_headshots;
-  } else if (y <= HeightPosByPerc(kHips)) {
+  } else if (*y <= HeightPosByPerc(kHips)) {
     ++meter_legs;
-  } else if (y >= 0) {
+  } else {
     ++meter_torso;
   }
 }

@@ -1,6 +1,7 @@
 // One hit, as it travels from a weapon to its victim.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -13,9 +14,9 @@ struct Damage {
   const G::GunType* gunType = nullptr;
   float amount = 0;  // before a critical hit multiplies it
   float pushback = 0;
-  float sign = 0;  // the way it travels along x; 0 for a swing
-  float y = -1;    // the height that picks the hit zone
-  Vec2 pos{};      // where its effects appear
+  float sign = 0;          // the way it travels along x; 0 for a swing
+  std::optional<float> y;  // the height that picks the hit zone; an enemy's swing or a crush has none
+  Vec2 pos{};              // where its effects appear
   float chanceDouble = 0;
   float chanceTriple = 0;
   float chanceDropCoin = 0;

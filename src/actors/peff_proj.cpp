@@ -27,6 +27,7 @@ void PeffProj::SpendParticlesOn(Enemy& enemy) {
     }
     callback(*this);
     damage.pos = particle.position;
+    damage.y = particle.position.y;  // which picks the part that it hurts
     enemy.ApplyDamage(damage, true);
     particle.remainingLifetime = -1;
   }

@@ -203,24 +203,27 @@ TEST_F(Weapons, TheDaggerChainsThreeStrikesAndStartsOverAfterAPauseAtAnyFrameRat
   }
 }
 
-// A blade's hit is as high as the point where it met the body, and not where the body stands in the street.
-TEST_F(Weapons, ABladeHurtsThePartThatItMeetsAnywhereInTheStreet) {
-  std::set<std::string> zones;
-  for (const float y : {-4.3f, -3.0f, -2.0f, -0.5f, 0.8f}) {
-    EnterStreet();
-    ThePlayer().MoveTo({kHome.x, y, 0});
-    Arm(G::gun_axe);
-    Enemy& dummy = AddDummy({2.5f, y - kHome.y});
-    Fire();
-    ASSERT_TRUE(pilot->RunUntil([&] { return Lost(dummy) > 0; }, 1)) << y;
-    const auto zone = [](float meter) { return meter > 0.5f; };
-    zones.insert(zone(dummy.meter_headshots) ? "head"
-                 : zone(dummy.meter_torso)   ? "torso"
-                 : zone(dummy.meter_legs)    ? "legs"
-                                             : "none");
+// A hit is as high as the point where it met the body, whatever the place in the street where the body stands.
+TEST_F(Weapons, AHitHurtsThePartThatItMeetsAnywhereInTheStreet) {
+  for (const G::GunType* gun : {&G::gun_pistol, &G::gun_axe, &G::gun_flamethrower, &G::gun_bubbler}) {
+    std::set<std::string> zones;
+    for (const float y : {-4.3f, -3.0f, -2.0f, -0.5f, 0.8f}) {
+      SCOPED_TRACE(testing::Message() << gun->name << " at " << y);
+      EnterStreet();
+      ThePlayer().MoveTo({kHome.x, y, 0});
+      Arm(*gun);
+      Enemy& dummy = AddDummy({2.5f, y - kHome.y});
+      thumbs.Hold(0);
+      ASSERT_TRUE(pilot->RunUntil([&] { return Lost(dummy) > 0; }, 1));
+      const auto zone = [](float meter) { return meter > 0.5f; };
+      zones.insert(zone(dummy.meter_headshots) ? "head"
+                   : zone(dummy.meter_torso)   ? "torso"
+                   : zone(dummy.meter_legs)    ? "legs"
+                                               : "none");
+    }
+    EXPECT_EQ(zones.size(), 1) << gun->name;
+    EXPECT_FALSE(zones.contains("none")) << gun->name;
   }
-  EXPECT_EQ(zones.size(), 1);
-  EXPECT_FALSE(zones.contains("none"));
 }
 
 TEST_F(Weapons, AMineWaitsForAnEnemyAndThenBlowsOnTime) {
