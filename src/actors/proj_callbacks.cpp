@@ -51,7 +51,12 @@ void ThrowDrop(const Proj& blob) {
 
 void Clink(const Proj& grenade) { PlaySound(grenade.hitground ? &JxAudio::grenade2 : &JxAudio::grenade1); }
 
+// On the line that it has just fallen through, by as much as a frame's fall, more at a low frame rate.
 void LayDown(Proj& proj) {
+  const float sunk = proj.groundy - proj.Object().position.y;
+  proj.addpos.y += sunk;
+  proj.newpos.y += sunk;
+  proj.Object().position.y = proj.groundy;
   proj.addvel = proj.addacc = {};
   proj.addang = proj.spin = proj.dspin = 0;
   proj.setz = false;

@@ -244,6 +244,23 @@ TEST_F(Weapons, AMineWaitsForAnEnemyAndThenBlowsOnTime) {
   EXPECT_EQ(Lost(far), 0);
 }
 
+// Each lands on the line that it falls through, however far it has fallen through it by the frame's end.
+TEST_F(Weapons, AMineOrAMedkitLiesOnItsLineAtAnyFrameRate) {
+  for (const int rate : {60, 10}) {
+    for (const auto& [gun, rest] : {std::pair(&G::gun_landmine, 0.0f), std::pair(&G::gun_medkit, 0.65f)}) {
+      SCOPED_TRACE(testing::Message() << gun->name << " at " << rate << " frames a second");
+      fps = rate;
+      EnterStreet();
+      Arm(*gun);
+      Fire();
+      pilot->Run(2);
+      const SceneObject* thrown = SceneObject::Find("proj ");  // what a thrown thing is called, also once it has landed
+      ASSERT_TRUE(thrown);
+      EXPECT_NEAR(thrown->position.y, At(ThePlayer()).y + rest, 0.01f);
+    }
+  }
+}
+
 TEST_F(Weapons, AFlashbangStunsEveryEnemyForSixSeconds) {
   Arm(G::gun_stungrenade);
   const Enemy& enemy = AddEnemy(G::cr_granny, {-8, 0});
