@@ -127,6 +127,16 @@ TEST_F(Enemies, AFlinchDropsASecondHitInItsFrameAndCriticalsMultiply) {
   EXPECT_EQ(dummy.skelAnim->addColor, Color::Clear());
 }
 
+// Only a projectile's own push moves what it hits; the weapon's, which its record carries, does not.
+TEST_F(Enemies, AWeaponsPushInTheRecordMovesNothing) {
+  EnterStreet();
+  Enemy& dummy = AddDummy({4, 0});
+  const Vec2 before = At(dummy);
+  Hit(dummy, {.amount = 1, .pushback = 1000, .sign = 1});
+  pilot->Run(0.5f);
+  EXPECT_EQ(At(dummy), before);
+}
+
 TEST_F(Enemies, ABladeInterruptsASwingAndDeathEndsAStun) {
   EnterStreet();
   Enemy& enemy = AddEnemy(G::cr_granny, {2.4f, 0});
