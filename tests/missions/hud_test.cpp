@@ -3,6 +3,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text.h"
 #include "missions/human_hud.h"
 #include "missions/human_hud_currency.h"
 #include "missions/human_hud_parts.h"
@@ -81,6 +82,38 @@ TEST_F(HudTest, EveryWeaponsIconSitsInsideItsRoundFrame) {
   }
   // Where the table's sizes fit, they still tell the pictures apart.
   EXPECT_LT(spans[&G::gun_nailgun], spans[&G::gun_pistol]);
+}
+
+// The alpha of every picture and word under the displays.
+void AddAlphas(const SceneObject& object, std::map<const Component*, float>& alphas) {
+  for (const auto& component : object.Components()) {
+    if (const auto* picture = dynamic_cast<const SpriteRenderer*>(component.get())) alphas[picture] = picture->color.a;
+    if (const auto* image = dynamic_cast<const Image*>(component.get())) alphas[image] = image->color.a;
+    if (const auto* text = dynamic_cast<const Text*>(component.get())) alphas[text] = text->color.a;
+  }
+  for (const SceneObject* child : object.Children()) AddAlphas(*child, alphas);
+}
+
+std::map<const Component*, float> DisplayAlphas() {
+  std::map<const Component*, float> alphas;
+  AddAlphas(HumanHud::instance->Object(), alphas);
+  AddAlphas(HumanHudCurrency::instance->Object(), alphas);
+  return alphas;
+}
+
+// A script's first line shows at once, beneath the displays that have only begun to slide away.
+TEST_F(HudTest, TheDisplaysFadeBeforeAScriptsFirstLineCanBeHiddenAndComeBackWhole) {
+  StartIn(kFirstTown);
+  const std::map<const Component*, float> before = DisplayAlphas();
+  Dialog::Start({{.mode = DialogMode::Dialog, .L = "Did you hear that?"}});
+  pilot->Run(0.25f);
+  EXPECT_LT(HumanHud::instance->Object().position.y, HumanHud::instance->pos0.y + 1) << "still mostly in view";
+  for (const auto& [piece, alpha] : DisplayAlphas()) EXPECT_EQ(alpha, 0) << piece->Object().name;
+
+  Press(G::joyType_continue);
+  ASSERT_TRUE(pilot->RunUntil([] { return !Dialog::instance; }, 1));
+  pilot->Run(1);
+  EXPECT_EQ(DisplayAlphas(), before);
 }
 
 TEST_F(HudTest, ASingleHeartShowsOneOfItsTwoPictures) {
