@@ -94,7 +94,8 @@ void MarkAnchor(const Human& human, Vec3 anchor, Color color) {
   mark.color = color;
 }
 
-// The trigger is marked green, the supporting hand blue, and the muzzles red.
+// The trigger is marked green, the muzzles red, and blue the spot where the costume's fist is drawn, which the
+// code puts at `hand1` times the weapon's scale rather than at `hand1` itself.
 void WriteWeapons(const fs::path& folder) {
   std::vector<const G::GunType*> guns(G::guns.begin(), G::guns.end());
   guns.insert(guns.end(), {&G::gun_coin, &G::gun_star, &G::gun_box});
@@ -103,7 +104,7 @@ void WriteWeapons(const fs::path& folder) {
     const Human& human = StageHuman(G::skin_dude, gun);
     const G::GunData& data = *gun->data;
     MarkAnchor(human, data.trigger, {0, 1, 0});
-    if (data.hand1 != Vec3()) MarkAnchor(human, data.hand1, {0, 0.5f, 1});
+    if (data.hand1 != Vec3()) MarkAnchor(human, data.hand1 * gun->scale0, {0, 0.5f, 1});
     for (const Vec3& muzzle : {data.muzzle, data.muzzle2, data.muzzle3, data.muzzle4}) {
       if (muzzle != Vec3()) MarkAnchor(human, muzzle, {1, 0, 0});
     }
