@@ -18,9 +18,8 @@
 #include "definitions/save_data.h"
 #include "definitions/save_file.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "missions/quest.h"
+#include "pilot/bench_layers.h"
 #include "pilot/bot/bot.h"
 #include "pilot/bot/tactics.h"
 #include "pilot/temp_folder.h"
@@ -111,13 +110,21 @@ class Arena {
   Thumbs thumbs_;
 };
 
+// Several missions share a name.
+std::string_view KeyOf(const G::QuestType& mission) {
+  const auto found = std::ranges::find(G::dicQuests, &mission, [](const auto& entry) { return entry.second; });
+  return found == G::dicQuests.end() ? mission.name : found->first;
+}
+
 struct MissionCost {
   Samples frames;
   Samples drawn;
+  Samples layers;  // the yardstick, each time just after a drawn frame
   int drawCalls = 0;
 };
 
-MissionCost Fight(Arena& arena, const G::QuestType& mission, int framesPerPicture) {
+MissionCost Fight(Arena& arena, const G::QuestType& mission, int framesPerPicture,
+                  LayerYardstick* yardstick = nullptr) {
   constexpr float kLongestFight = 60;
   MissionCost cost;
   arena.Enter(mission);
@@ -126,51 +133,39 @@ MissionCost Fight(Arena& arena, const G::QuestType& mission, int framesPerPictur
     if (frame % framesPerPicture != 0) continue;
     cost.drawn.Add(DrawnFrame(arena.GetEngine()));
     cost.drawCalls = std::max(cost.drawCalls, arena.GetEngine().GetRenderer().DrawCalls());
+    if (yardstick) cost.layers.Add(yardstick->Milliseconds());
   }
   arena.Leave();
   return cost;
 }
 
-// What one more translucent picture over the whole view adds to a drawn frame.
-double LayerCost(const Pilot::Config& config) {
-  constexpr int kFrames = 50;
-  Engine engine(config.engine);
-  SceneObject::Create().Add<Camera>();
-  const auto addLayersAndDraw = [&engine](int layers) {
-    for (int i = 0; i < layers; ++i) {
-      auto& layer = SceneObject::Create().Add<Image>();
-      // Not a picture of one colour, which is drawn without a texture.
-      layer.sprite = Sprite::Find("fx/bubble");
-      layer.size = Vec2(100);
-      layer.color = Color::White(0.5f);
-    }
-    Samples frames;
-    for (int i = 0; i < kFrames; ++i) frames.Add(DrawnFrame(engine));
-    return frames.Percentile(50);
-  };
-  const double one = addLayersAndDraw(1);
-  return (addLayersAndDraw(kLayersPerFrame) - one) / kLayersPerFrame;
-}
-
-// Each figure is that of the mission in which it is worst.
+// Each figure is that of the mission in which it is worst, and every mission is fought. A drawn frame is held to the
+// yardstick drawn just after it, so that both pay for whatever else the machine is doing at the time.
 void MeasureMissions(const Pilot::Config& config, Report& report) {
   constexpr int kFramesPerPicture = 30;
-  const double layer = LayerCost(config);
   Arena arena(config);
+  LayerYardstick yardstick(arena.GetEngine(), kLayersPerFrame);
   double mean = 0;
   double slow = 0;
   double drawn = 0;
+  double layers = 1;
+  const G::QuestType* heaviest = nullptr;
   int drawCalls = 0;
-  for (const G::QuestType* mission : {&G::quest5b, &G::quest8c, &G::quest9, &G::quest9d, &G::quest10b}) {
-    const MissionCost cost = Fight(arena, *mission, kFramesPerPicture);
+  for (const G::QuestType* mission : G::quests) {
+    if (!mission) continue;
+    const MissionCost cost = Fight(arena, *mission, kFramesPerPicture, &yardstick);
     mean = std::max(mean, cost.frames.Mean());
     slow = std::max(slow, cost.frames.Percentile(99));
-    drawn = std::max(drawn, cost.drawn.Percentile(50));
+    if (cost.drawn.Percentile(50) / cost.layers.Percentile(50) > drawn / layers) {
+      drawn = cost.drawn.Percentile(50);
+      layers = cost.layers.Percentile(50);
+      heaviest = mission;
+    }
     drawCalls = std::max(drawCalls, cost.drawCalls);
   }
   report.Add("frame without drawing, heaviest mission: mean", mean, 0.25, "ms");
   report.Add("frame without drawing, heaviest mission: 99th", slow, 1, "ms");
-  report.Add(fmt::format("drawn frame, against {} full-screen layers", kLayersPerFrame), drawn, kLayersPerFrame * layer,
+  report.Add(fmt::format("drawn frame of {}, against {} layers", KeyOf(*heaviest), kLayersPerFrame), drawn, layers,
              "ms");
   report.Add("draw calls in a frame", drawCalls, 30, "");
 }

@@ -1,4 +1,4 @@
-// Owners of the few kinds of GL object that the renderer uses. For the renderer's own files only.
+// Owners of the few kinds of GL object that the renderer uses, for its own files and the benchmark's yardstick.
 #pragma once
 
 #include <GLES3/gl3.h>
