@@ -150,6 +150,9 @@ bool Controls::Vertical() const { return joystick->vertical; }
 void Controls::SetVertical(bool vertical) {
   joystick->vertical = vertical;
   joystick->baseSprite->scale = {vertical ? 1 : kStickBaseScale, kStickBaseScale, kStickBaseScale};
+  // The ring squeezed that narrow would be thinner than the knob, so a slot of its own stands in for it.
+  joystick->baseSprite->SetActive(!vertical);
+  joystick->track->SetActive(vertical);
 }
 
 void Controls::OnPauseTap() {

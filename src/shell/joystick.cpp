@@ -25,6 +25,7 @@ void Joystick::OnCreate() {
   instance = this;
   knob = &Object().Child("knob");
   baseSprite = &Object().Child("base");
+  track = &Object().Child("track");
   touchArea_ = &Object().Require<CircleCollider>();
   restingReach_ = touchArea_->radius;
   pos0 = Object().position;

@@ -13,6 +13,7 @@ class Joystick : public Comp {
 
   Ref<SceneObject> knob;
   Ref<SceneObject> baseSprite;
+  Ref<SceneObject> track;  // shown in place of the ring while the stick only goes up and down
 
   Vec3 norm2d;    // the direction of the push
   Vec3 scaled2d;  // the push, from 0 to 1 long

@@ -83,6 +83,8 @@ TEST_F(TouchTest, TheStickFollowsAThumbFarBeyondItsRing) {
   };
   for (const auto& [vertical, drag, push] : cases) {
     Controls::instance->SetVertical(vertical);
+    EXPECT_EQ(Stick().track->Active(), vertical);
+    EXPECT_EQ(Stick().baseSprite->Active(), !vertical);
     Drag(Beside(Stick().Object(), {}), Beside(Stick().Object(), drag));
     EXPECT_LT(glm::distance(Vec2(Stick().scaled2d), push), 0.01f) << drag.x << ", " << drag.y;
     Lift();
