@@ -1,6 +1,8 @@
 // Builds a menu button's disc, picture, label and lock.
 #include "missions/inventory_button.h"
 
+#include <algorithm>
+
 #include "definitions/constants.h"
 #include "definitions/skins.h"
 #include "missions/inventory.h"
@@ -23,7 +25,9 @@ constexpr float kDiscScale = 0.3f;
 constexpr float kLockScale = 0.5f;
 constexpr float kCornersScale = 0.62f;  // they are drawn for a larger button
 constexpr float kTapRadius = 0.4f;
-constexpr float kPictureSize = 0.9f;  // in widths of the disc
+constexpr float kPictureSize = 0.9f;  // in widths of the disc, times a thing's own `scaleForButton`
+// A long gun's `scaleForButton` suits the action buttons, but here it would carry the gun past the rim.
+constexpr float kWidestPicture = 0.9f;
 constexpr float kLabelSize = 0.9f;
 constexpr Vec3 kLabelOffset{0, -0.7f, -20};
 constexpr float kFlightTime = 0.4f;
@@ -87,7 +91,8 @@ void InventoryButton::CreateIcon() {
 
   icon = &CreateSpriteAsChildObject(spritePath).Require<SpriteRenderer>();
   icon->color = color;
-  const float span = kPictureSize * kDiscScale * SpanOf(*round) * (genType ? genType->scaleForButton : 1);
+  const float share = std::min(kPictureSize * (genType ? genType->scaleForButton : 1), kWidestPicture);
+  const float span = share * kDiscScale * SpanOf(*round);
   FitPicture(*icon, span, angle, {0, 0, -1});
 }
 

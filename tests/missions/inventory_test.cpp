@@ -2,6 +2,7 @@
 #include "missions/inventory.h"
 
 #include "missions/inventory_button.h"
+#include "missions/menu_parts.h"
 #include "missions/missions_fixture.h"
 #include "toolkit/sprite_array.h"
 
@@ -44,6 +45,20 @@ class InventoryTest : public MissionsTest {
     ASSERT_FALSE(Inventory::instance);
   }
 };
+
+// The long guns have the largest `scaleForButton`, which would carry them past the disc's rim.
+TEST_F(InventoryTest, EveryWeaponsPictureStaysWithinItsDisc) {
+  StartIn(kFirstTown);
+  constexpr float kInsideTheRim = 0.9f;  // of the disc's picture
+  for (const G::GunType* gun : G::guns) {
+    InventoryButton& button = InventoryButton::Create({.genType = gun});
+    button.StartNow();
+    const SceneObject& picture = button.icon->Object();
+    const float disc = button.round->Object().scale.x * SpanOf(*button.round);
+    EXPECT_LE(picture.scale.x * SpanOf(*button.icon), kInsideTheRim * disc * 1.001f) << gun->name;
+    G::SafeDestroy(button.Object());
+  }
+}
 
 TEST_F(InventoryTest, ChoicesAreWornAtOnceAndSavedOnTheWayBack) {
   StartIn(kFirstTown, OwnSome);
