@@ -71,7 +71,9 @@ bool IsOneColor(const Bitmap& bitmap) { return SameAlong(bitmap, 1, 0) && SameAl
 
 // What a tile costs to draw, in blended pixels. An opaque one also spares some of what lies behind it.
 double CostOf(const Bitmap& padded, const PixelBox& box) {
-  constexpr double kQuad = 400;
+  // The software renderer sets each quad up on one thread, in about the time that its drawing threads take to blend
+  // a thousand pixels.
+  constexpr double kQuad = 1000;
   constexpr double kOpaqueShare = 0.6;
   const Bitmap tile = padded.Cut(box.Grown(Baked::kRim));
   if (IsOneColor(tile)) return kQuad;
