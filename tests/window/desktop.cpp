@@ -6,6 +6,8 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include <array>
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <iterator>
@@ -19,7 +21,16 @@ namespace {
 std::string MoveTo(Vec2 pixel) { return fmt::format("mousemove {:.0f} {:.0f}", pixel.x, pixel.y); }
 
 // Of the header that the frame buffer's file starts with.
-enum class Field { HeaderSize = 0, BytesPerLine = 12, Colors = 19 };
+enum class Field {
+  HeaderSize = 0,
+  ByteOrder = 7,
+  BytesPerLine = 12,
+  RedMask = 14,
+  GreenMask = 15,
+  BlueMask = 16,
+  Colors = 19
+};
+constexpr std::size_t kMostSignificantFirst = 1;
 constexpr std::size_t kBytesPerColor = 12;
 constexpr std::size_t kBytesPerPixel = 4;
 
@@ -96,12 +107,21 @@ void Desktop::Release() { Do("mouseup 1 sleep 0.05"); }
 std::string Desktop::Look(const Rect& pixels) const {
   const std::string dump = ContentOf(folder_.Path() / "Xvfb_screen0");
   const std::size_t first = Read(dump, Field::HeaderSize) + Read(dump, Field::Colors) * kBytesPerColor;
+  const bool mostSignificantFirst = Read(dump, Field::ByteOrder) == kMostSignificantFirst;
+  const std::array masks{Read(dump, Field::RedMask), Read(dump, Field::GreenMask), Read(dump, Field::BlueMask)};
   const glm::uvec2 from(pixels.min);
   const glm::uvec2 to(pixels.max);
   std::string bytes;
   for (std::size_t y = from.y; y < to.y; ++y) {
     const std::size_t line = first + y * Read(dump, Field::BytesPerLine);
-    for (std::size_t x = from.x; x < to.x; ++x) bytes += dump.substr(line + x * kBytesPerPixel, 3);
+    for (std::size_t x = from.x; x < to.x; ++x) {
+      std::size_t pixel = 0;
+      for (std::size_t k = 0; k < kBytesPerPixel; ++k) {
+        const std::size_t byte = static_cast<unsigned char>(dump[line + x * kBytesPerPixel + k]);
+        pixel |= byte << 8 * (mostSignificantFirst ? kBytesPerPixel - 1 - k : k);
+      }
+      for (const std::size_t mask : masks) bytes += static_cast<char>((pixel & mask) >> std::countr_zero(mask));
+    }
   }
   return bytes;
 }

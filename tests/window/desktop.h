@@ -44,7 +44,7 @@ class Desktop {
   // An xdotool command, such as "keydown a".
   void Do(const std::string& command);
 
-  // The red, green and blue bytes of an area, in no promised order.
+  // The red, green and blue bytes of each pixel of an area, row by row.
   std::string Look(const Rect& pixels) const;
 
  private:

@@ -1,4 +1,5 @@
-// The program itself in a real window: a new player's first minute, by mouse and keyboard, seen and heard.
+// The program itself in a real window: a new player's first minute, and a fight in the rain, by mouse and keyboard,
+// seen and heard.
 //
 // The machine may be slow, so nothing here counts on time. Each stage is tried until its effect is in the log, in the
 // save file, on the screen or in the mix.
@@ -6,7 +7,9 @@
 
 #include <optional>
 #include <set>
+#include <thread>
 
+#include "definitions/quests.h"
 #include "definitions/save_data.h"
 #include "definitions/save_file.h"
 #include "support/files.h"
@@ -32,13 +35,13 @@ const Vec2 kStick = At(-7.4f, -3.3f);
 const Rect kStreetEnd{At(-8.7f, 0.8f), At(-7.7f, -0.4f)};
 
 // The panel's own title, and what still shows of the world and the controls beside the panel.
-const Rect kPanelTitle{At(-1, 4.4f), At(1, 3.8f)};
+const Rect kPanelTitle{At(-1, 4.2f), At(1, 3.8f)};
 const Rect kBesidePanel{At(6.1f, 3), At(8.8f, 0.5f)};
 const Rect kStickArea{At(-8.85f, -2), At(-5.5f, -4.95f)};
 const Rect kButtonArea{At(5.5f, -0.5f), At(8.85f, -4.95f)};
 
-// Nothing in a quiet town shows blood or the weather: those two are seen in a fight and in the rain, which the tests of
-// the shell and the actors drive. Here they are only kept.
+// Nothing in a quiet town shows blood or the weather: those two are seen in the rainy fight further down, and here they
+// are only kept.
 struct Box {
   SaveData::EBoolValue key;
   Vec2 pixel;
@@ -52,6 +55,7 @@ const Box kBoxes[] = {
     {LargeJoystick, At(-4.6f, -0.46f), "LargeJoystick", kStickArea},
     {LargeButtons, At(-4.6f, -1.38f), "LargeButtons", kButtonArea},
 };
+const Vec2& PlaceOf(SaveData::EBoolValue key) { return std::ranges::find(kBoxes, key, &Box::key)->pixel; }
 const float kMusicSlider = 1.2f;
 const float kSoundSlider = -0.9f;
 
@@ -65,6 +69,36 @@ constexpr float kRecent = 1;
 constexpr int kFaint = 8;
 constexpr float kChanged = 0.05f;
 
+// The right edge of the screen, where the player's suit shows once the player has walked to the end of the town. At
+// the wall that Lewis holds, the sky beside the ammunition gauge, where nothing but the rain moves, and the street,
+// where the zombies fall.
+const Rect kTownsEnd{At(8.2f, -0.2f), At(8.9f, -1)};
+const Rect kSky{At(-2.5f, 4.9f), At(5.8f, 3.6f)};
+const Rect kStreet{At(-5.4f, 0.8f), At(8.9f, -4)};
+
+// Looks a tenth of a second apart, and the share of an area that changes between two of them, by a contrast that
+// the rain's streaks have and scan lines do not.
+constexpr int kLooks = 5;
+constexpr auto kBetweenLooks = std::chrono::milliseconds(100);
+constexpr float kMoving = 0.01f;
+constexpr int kStreaks = 20;
+
+// The player's suit, and the share of the town's end that it fills.
+using Color = std::array<int, 3>;
+constexpr Color kSuit{234, 193, 53};
+constexpr int kSuitTolerance = 20;
+constexpr float kFilled = 0.1f;
+
+// The red of a blood stain, which nothing else in the game is painted with, and the share of the street that shows it
+// when blood has been spilt there and when none has. A stain lasts less than two seconds at the test's speed, and six
+// seconds of this fight, with blood on, spill far more than the second share.
+constexpr Color kStainRed{184, 31, 60};
+constexpr int kStainTolerance = 4;
+constexpr float kBloodshed = 0.001f;
+constexpr float kNoBlood = 0.0004f;
+constexpr auto kSoaking = std::chrono::seconds(3);
+constexpr auto kFightingWithoutBlood = std::chrono::seconds(6);
+
 // The share of two pictures' bytes that differ by more than `by`.
 float Difference(const std::string& a, const std::string& b, int by = 50) {
   int different = 0;
@@ -74,14 +108,28 @@ float Difference(const std::string& a, const std::string& b, int by = 50) {
   return static_cast<float>(different) / static_cast<float>(a.size());
 }
 
+// The share of a picture's pixels that show a colour.
+float Showing(const std::string& picture, Color colour, int tolerance) {
+  int showing = 0;
+  for (std::size_t i = 0; i + 2 < picture.size(); i += 3) {
+    bool close = true;
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+      close &= std::abs(static_cast<unsigned char>(picture[i + channel]) - colour[channel]) <= tolerance;
+    }
+    showing += close;
+  }
+  return static_cast<float>(showing) / static_cast<float>(picture.size() / 3);
+}
+
 class WindowTest : public testing::Test {
  protected:
-  void Launch() {
+  void Launch(std::initializer_list<std::string> settings = {}) {
     sound.emplace(data.Path() / ("run" + std::to_string(++runs)));
     std::vector<std::string> command{"env"};
     std::ranges::copy(sound->Environment(), std::back_inserter(command));
     command.insert(command.end(),
                    {ROTWALL_PROGRAM, "--window=640x360", "--set=timescale=2", "--data-dir", data.Path().string()});
+    command.insert(command.end(), settings);
     game.emplace(std::move(command), data.Path() / "log", STDERR_FILENO);
   }
 
@@ -91,7 +139,24 @@ class WindowTest : public testing::Test {
   }
 
   std::string Log() const { return ContentOf(data.Path() / "log"); }
-  SavedState OnDisk() const { return DecodeSave(ContentOf(data.Path() / "jxrwdat82")).value_or(SavedState{}); }
+  bool Logged(const std::string& line) const { return Log().find("\n" + line + "\n") != std::string::npos; }
+
+  std::filesystem::path SavePath() const { return data.Path() / "jxrwdat82"; }
+  SavedState OnDisk() const { return DecodeSave(ContentOf(SavePath())).value_or(SavedState{}); }
+  void Store(const SavedState& state) const { std::ofstream(SavePath(), std::ios::binary) << EncodeSave(state); }
+
+  // How many times, in a few looks in a row, the area changes by more than `by` from one look to the next.
+  int Changes(const Rect& area, int by) const {
+    int changes = 0;
+    std::string last = desktop.Look(area);
+    for (int look = 1; look < kLooks; ++look) {
+      std::this_thread::sleep_for(kBetweenLooks);
+      const std::string next = desktop.Look(area);
+      changes += Difference(last, next, by) > kMoving;
+      last = next;
+    }
+    return changes;
+  }
 
   bool Quiet() const { return sound->RecentLoudness(kRecent) < kSilent; }
   bool Heard() const { return sound->RecentLoudness(kRecent) > kAudible; }
@@ -166,7 +231,23 @@ class WindowTest : public testing::Test {
   bool PressOn() {
     desktop.Click(kCostume);
     desktop.Do("key space");
-    return Log().find("\nEnd\n") != std::string::npos;
+    return Logged("End");
+  }
+
+  // Switches a box off in the options. True once that is kept.
+  bool SwitchOff(SaveData::EBoolValue key) {
+    const int writes = OnDisk().nsaved;
+    if (!OpenOptions()) return false;
+    desktop.Click(PlaceOf(key));
+    return CloseOptions(writes) && OnDisk().bools[static_cast<int>(key)] == false;
+  }
+
+  // Walks to the right until the camera has stopped, and the player has gone on to the edge of the screen.
+  bool WalkToTheTownsEnd() {
+    desktop.Do("keydown d");
+    const bool there = Eventually([&] { return Showing(desktop.Look(kTownsEnd), kSuit, kSuitTolerance) > kFilled; });
+    desktop.Do("keyup d");
+    return there;
   }
 
   Desktop desktop{kWindow};
@@ -217,6 +298,46 @@ TEST_F(WindowTest, ANewPlayerSeesTheOpeningWalksAndFindsTheirOptionsKept) {
   EXPECT_GT(OnDisk().nsaved, writes);
   EXPECT_TRUE(OnDisk().bools == first.bools && OnDisk().floats == first.floats);
   EXPECT_NE(first.skinIndex, SavedState::NewGame().skinIndex);
+}
+
+// Lewis, who builds walls, has a fight to offer at his, and it always rains there. Blood and rain are on, as in a new
+// game, and each is seen until it is switched off.
+TEST_F(WindowTest, RainAndBloodAtAWallStopWhenTheirOptionsAreSwitchedOff) {
+  SavedState town = SavedState::NewGame();
+  town.playedIntro = town.beatIntro = true;
+  town.quests[G::quest4.index] = {.index = G::quest4.index, .attempted = 1, .won = 1};
+  // Scan lines would darken the red of a zombie's painted wounds to nearly that of a stain.
+  town.bools[static_cast<int>(ScreenEffects)] = false;
+  Store(town);
+  Launch({"--set=skipTitle=true"});
+  ASSERT_TRUE(WalkToTheTownsEnd());
+  ASSERT_TRUE(Eventually([&] {
+    desktop.Do("key space");
+    return Logged("AcceptDecline");
+  })) << "Lewis offers nothing";
+  ASSERT_TRUE(Eventually([&] {
+    desktop.Do("key e");
+    return Logged("BringInHumansWall");
+  })) << "the fight does not start";
+  desktop.Do("keydown space");
+
+  EXPECT_TRUE(Eventually([&] { return Changes(kSky, kStreaks) == kLooks - 1; })) << "no rain";
+  ASSERT_TRUE(SwitchOff(WeatherEffects));
+  EXPECT_TRUE(Eventually([&] { return Changes(kSky, kStreaks) == 0; }, 5)) << "the rain goes on";
+
+  const auto stains = [&] { return Showing(desktop.Look(kStreet), kStainRed, kStainTolerance); };
+  EXPECT_TRUE(Eventually([&] { return stains() > kBloodshed; })) << "no blood";
+  ASSERT_TRUE(SwitchOff(BloodMode));
+  std::this_thread::sleep_for(kSoaking);
+  float most = 0;
+  for (const auto end = std::chrono::steady_clock::now() + kFightingWithoutBlood;
+       std::chrono::steady_clock::now() < end;) {
+    most = std::max(most, stains());
+    std::this_thread::sleep_for(kBetweenLooks);
+  }
+  EXPECT_LT(most, kNoBlood) << "blood is spilt";
+  desktop.Do("keyup space");
+  Quit();
 }
 
 }  // namespace
