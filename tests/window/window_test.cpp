@@ -83,11 +83,12 @@ constexpr auto kBetweenLooks = std::chrono::milliseconds(100);
 constexpr float kMoving = 0.01f;
 constexpr int kStreaks = 20;
 
-// The player's suit, and the share of the town's end that it fills.
+// The yellow of the player's suit, and a share of the town's end that it fills as the player walks in, and that
+// nothing else there shows.
 using Color = std::array<int, 3>;
 constexpr Color kSuit{234, 193, 53};
 constexpr int kSuitTolerance = 20;
-constexpr float kFilled = 0.1f;
+constexpr float kFilled = 0.03f;
 
 // The red of a blood stain, which nothing else in the game is painted with, and the share of the street that shows it
 // when blood has been spilt there and when none has. A stain lasts less than two seconds at the test's speed, and six
