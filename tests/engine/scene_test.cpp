@@ -177,6 +177,26 @@ TEST_F(SceneTest, ARegistryMayChangeWhileItIsWalked) {
   EXPECT_EQ(all.Count(), 22);
 }
 
+// Get remembers its answers, misses too, so each change to the components must make it ask again.
+TEST_F(SceneTest, GetFindsTheFirstComponentThatIsLeftAsComponentsComeAndGo) {
+  SceneObject& object = SceneObject::Create();
+  EXPECT_EQ(object.Get<Probe>(), nullptr);
+  Probe& first = object.Add<Probe>();
+  EXPECT_EQ(object.Get<Probe>(), &first);
+  EXPECT_EQ(object.Get<Behaviour>(), &first) << "a base finds the same component";
+  Probe& second = object.Add<Probe>();
+  EXPECT_EQ(object.Get<Probe>(), &first);
+
+  first.Destroy();
+  EXPECT_EQ(object.Get<Probe>(), &first) << "until the end of the frame";
+  Step();
+  EXPECT_EQ(object.Get<Probe>(), &second);
+  EXPECT_EQ(object.Get<Behaviour>(), &second);
+  second.Destroy();
+  Step();
+  EXPECT_EQ(object.Get<Behaviour>(), nullptr);
+}
+
 TEST_F(SceneTest, ChangingParentKeepsTheWorldPlacementAtAnyScale) {
   for (const Vec3& scale : {Vec3(0.6f, 0.6f, 1), Vec3(-2, 3, 1), Vec3(0, 1, 0)}) {
     SceneObject& parent = SceneObject::Create();

@@ -113,6 +113,7 @@ void SceneObject::RefreshComponents() {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  found_.clear();
   if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours_.push_back(behaviour);
   components_.push_back(std::move(component));
 }
@@ -121,6 +122,7 @@ void SceneObject::DropFinishedComponents() {
   const auto finished = [](const auto& component) { return component->finished_; };
   std::erase_if(behaviours_, finished);
   std::erase_if(components_, finished);
+  found_.clear();
 }
 
 Component* SceneObject::GetByTypeName(std::string_view typeName) const {

@@ -74,10 +74,16 @@ class SceneObject final : public Entity {
   // The first component that is a T. Require throws where Get gives null.
   template <class T>
   T* Get() const {
-    for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    const void* const type = &kTypeKey<T>;
+    for (const Found& found : found_) {
+      if (found.type == type) return static_cast<T*>(found.component);
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components_) {
+      if ((match = dynamic_cast<T*>(component.get()))) break;
+    }
+    found_.push_back({type, match});
+    return match;
   }
 
   template <class T>
@@ -125,9 +131,22 @@ class SceneObject final : public Entity {
   void RefreshComponents();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
+  // One address per type, which stands for it where a name or a type_info would cost a comparison of strings.
+  template <class T>
+  static constexpr char kTypeKey = 0;
+
+  // What Get has answered since the components last changed, misses included. A dynamic_cast that fails walks
+  // the whole line of the component's bases, and a creature asks the same few questions of the same objects at
+  // every step and every blow: with a crowd on screen that was a fifth of a frame.
+  struct Found {
+    const void* type;
+    void* component;
+  };
+
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Found> found_;
   std::vector<Behaviour*> behaviours_;
   bool active_ = true;
   bool activeInHierarchy_ = true;
