@@ -6,6 +6,7 @@
 #include "definitions/projectiles.h"
 
 class WallPiece;
+struct CastHit;
 
 class Enemy : public Creature {
  public:
@@ -68,7 +69,7 @@ class Enemy : public Creature {
   void ShowFacing();
 
   void StartSwing(Vec2 gap);
-  void StrikeAlong(Vec2 from, Vec2 to, bool atWall);
+  void Strike(const std::vector<CastHit>& hits, bool atWall);
 
   void TakeHit(Damage& damage, bool red);
   void TakeHitOnShield(const Damage& damage);

@@ -32,20 +32,20 @@ void Enemy::StartSwing(Vec2 gap) {
 }
 
 // The check comes a frame after its moment, by which time a swing may have passed through its target. So it also
-// sweeps the way that the tip has come since the pose before.
+// sweeps the way that the tip has come since the pose before. The three lines are cast together, before any blow:
+// a blow changes nothing but its own target, which the swing strikes only once.
 void Enemy::ev_meleeCheck() {
   if (!IsAlive()) return;
   const Vec2 body(Center());
   const Vec2 tip(WorldPositionOf(*muzzle));
+  const std::array<Physics::Line, 3> lines{{{body, tip}, {muzzleBefore_, tip}, {body, muzzleBefore_}}};
   // A wall shields the humans behind it, also once this very swing has broken it.
   const bool atWall = !wallPiecesTouching.Empty();
-  StrikeAlong(body, tip, atWall);
-  StrikeAlong(muzzleBefore_, tip, atWall);
-  StrikeAlong(body, muzzleBefore_, atWall);
+  for (const std::vector<CastHit>& hits : Physics::LineCasts(lines)) Strike(hits, atWall);
 }
 
-void Enemy::StrikeAlong(Vec2 from, Vec2 to, bool atWall) {
-  for (const CastHit& hit : Physics::LineCast(from, to)) {
+void Enemy::Strike(const std::vector<CastHit>& hits, bool atWall) {
+  for (const CastHit& hit : hits) {
     const SceneObject& struck = hit.collider->Object();
     if (atWall) {
       WallPiece* piece = struck.Get<WallPiece>();

@@ -13,13 +13,13 @@ constexpr float kSpeedLeftBySwing = 0.02f;
 }  // namespace
 
 // Between two frames a blade may pass clean through a target, all the more at a low frame rate. So each check also
-// sweeps the way that the tip has come since the one before.
+// sweeps the way that the tip has come since the one before. As an enemy's swing does, it casts the lines together.
 void Human::checkMeleeAll() {
   const Blade now = BladeNow();
-  const std::array<std::pair<Vec2, Vec2>, 3> lines{
+  const std::array<Physics::Line, 3> lines{
       {{now.grip, now.tip}, {bladeBefore_.tip, now.tip}, {bladeBefore_.grip, bladeBefore_.tip}}};
-  for (const auto& [from, to] : lines) {
-    for (const CastHit& hit : Physics::LineCast(from, to)) {
+  for (const std::vector<CastHit>& hits : Physics::LineCasts(lines)) {
+    for (const CastHit& hit : hits) {
       Strike(hit.collider->Object().Get<Enemy>(), hit.point);
       Strike(hit.collider->Object().Get<Proj>(), hit.point);
     }

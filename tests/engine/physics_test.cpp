@@ -123,6 +123,27 @@ TEST_F(PhysicsTest, ACastSeesTriggersAndWhatItStartsInsideNearestFirst) {
   EXPECT_THAT(hits, testing::ElementsAre(Pair(&around, 0), Pair(&mirrored, FloatEq(2)), Pair(&far, FloatEq(5.5f))));
 }
 
+TEST_F(PhysicsTest, SeveralCastsAtOnceGiveEachLineItsOwnHits) {
+  Place<BoxCollider>({});
+  Place<CircleCollider>({3, 0, 0}, true);
+  Place<BoxCollider>({3, 3, 0}).Object().layer = 10;
+  const std::array<Physics::Line, 4> lines{{{{-2, 0}, {4, 0}}, {{4, 0}, {-2, 0}}, {{3, 5}, {3, -5}}, {{0, 5}, {1, 5}}}};
+  const auto all = Physics::LineCasts(lines, LayerBit(0));
+  ASSERT_EQ(all.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<CastHit> alone = Physics::LineCast(lines[i].from, lines[i].to, LayerBit(0));
+    ASSERT_EQ(all[i].size(), alone.size()) << "line " << i;
+    for (std::size_t j = 0; j < alone.size(); ++j) {
+      EXPECT_EQ(all[i][j].collider, alone[j].collider) << "line " << i;
+      EXPECT_EQ(all[i][j].distance, alone[j].distance) << "line " << i;
+    }
+  }
+  EXPECT_EQ(all[0].size(), 2);
+  EXPECT_EQ(all[0].front().collider, all[1].back().collider) << "each line sorts its hits from its own start";
+  EXPECT_EQ(all[2].size(), 1) << "the box on another layer is left out";
+  EXPECT_TRUE(all[3].empty());
+}
+
 TEST_F(PhysicsTest, TheFrontMostColliderTakesAPoint) {
   Place<BoxCollider>({0, 0, -1});
   auto& front = Place<CircleCollider>({0, 0, -5});

@@ -1,6 +1,7 @@
 // Point and line tests against the colliders themselves, since their Box2D twins lag a step behind.
 #include "engine/physics/queries.h"
 
+#include <array>
 #include <glm/common.hpp>
 #include <optional>
 
@@ -10,16 +11,18 @@
 
 namespace {
 
-// The share of the way at which the line first lies in the collider.
-std::optional<float> Entry(const Collider& collider, Vec2 from, Vec2 to, LayerMask layers) {
-  if (!(LayerBit(collider.Object().layer) & layers) || !collider.IsPresent()) return std::nullopt;
-  const ColliderShape shape = collider.Shape();
-  if (!shape.Bounds().Overlaps({glm::min(from, to), glm::max(from, to)})) return std::nullopt;
+bool Seen(const Collider& collider, LayerMask layers) {
+  return (LayerBit(collider.Object().layer) & layers) && collider.IsPresent();
+}
 
-  const Box2dShape twin(shape);
-  if (twin.Get()->TestPoint(kInPlace, ToBox2d(from))) return 0;
+// The share of the way at which the line first lies in the shape. The twin is made for the first line that comes
+// near, and kept for the next.
+std::optional<float> Entry(const ColliderShape& shape, std::optional<Box2dShape>& twin, Vec2 from, Vec2 to) {
+  if (!shape.Bounds().Overlaps({glm::min(from, to), glm::max(from, to)})) return std::nullopt;
+  if (!twin) twin.emplace(shape);
+  if (twin->Get()->TestPoint(kInPlace, ToBox2d(from))) return 0;
   b2RayCastOutput hit;
-  if (twin.Get()->RayCast(&hit, {ToBox2d(from), ToBox2d(to), 1}, kInPlace, 0)) return hit.fraction;
+  if (twin->Get()->RayCast(&hit, {ToBox2d(from), ToBox2d(to), 1}, kInPlace, 0)) return hit.fraction;
   return std::nullopt;
 }
 
@@ -29,19 +32,34 @@ Collider* Physics::ColliderAt(Vec2 point, LayerMask layers) {
   const auto depth = [](const Collider& collider) { return collider.Object().WorldPosition().z; };
   Collider* front = nullptr;
   for (Collider& collider : Scene::Current().GetPhysics().Colliders()) {
-    if (Entry(collider, point, point, layers) && (!front || depth(collider) <= depth(*front))) front = &collider;
+    std::optional<Box2dShape> twin;
+    if (Seen(collider, layers) && Entry(collider.Shape(), twin, point, point) &&
+        (!front || depth(collider) <= depth(*front))) {
+      front = &collider;
+    }
   }
   return front;
 }
 
 std::vector<CastHit> Physics::LineCast(Vec2 from, Vec2 to, LayerMask layers) {
-  std::vector<CastHit> hits;
+  return std::move(LineCasts(std::array{Line{from, to}}, layers).front());
+}
+
+// Working out where a collider stands now is most of what a cast costs, and every cast asks it of every collider.
+std::vector<std::vector<CastHit>> Physics::LineCasts(std::span<const Line> lines, LayerMask layers) {
+  std::vector<std::vector<CastHit>> hits(lines.size());
   for (Collider& collider : Scene::Current().GetPhysics().Colliders()) {
-    if (const auto share = Entry(collider, from, to, layers)) {
-      hits.push_back({&collider, ClampedLerp(from, to, *share), glm::distance(from, to) * *share});
+    if (!Seen(collider, layers)) continue;
+    const ColliderShape shape = collider.Shape();
+    std::optional<Box2dShape> twin;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const auto [from, to] = lines[i];
+      if (const auto share = Entry(shape, twin, from, to)) {
+        hits[i].push_back({&collider, ClampedLerp(from, to, *share), glm::distance(from, to) * *share});
+      }
     }
   }
-  std::ranges::stable_sort(hits, {}, &CastHit::distance);
+  for (std::vector<CastHit>& line : hits) std::ranges::stable_sort(line, {}, &CastHit::distance);
   return hits;
 }
 
