@@ -15,10 +15,13 @@ bool Seen(const Collider& collider, LayerMask layers) {
   return (LayerBit(collider.Object().layer) & layers) && collider.IsPresent();
 }
 
+Rect Around(Vec2 from, Vec2 to) { return {glm::min(from, to), glm::max(from, to)}; }
+
 // The share of the way at which the line first lies in the shape. The twin is made for the first line that comes
 // near, and kept for the next.
-std::optional<float> Entry(const ColliderShape& shape, std::optional<Box2dShape>& twin, Vec2 from, Vec2 to) {
-  if (!shape.Bounds().Overlaps({glm::min(from, to), glm::max(from, to)})) return std::nullopt;
+std::optional<float> Entry(const ColliderShape& shape, const Rect& bounds, std::optional<Box2dShape>& twin, Vec2 from,
+                           Vec2 to) {
+  if (!bounds.Overlaps(Around(from, to))) return std::nullopt;
   if (!twin) twin.emplace(shape);
   if (twin->Get()->TestPoint(kInPlace, ToBox2d(from))) return 0;
   b2RayCastOutput hit;
@@ -32,9 +35,10 @@ Collider* Physics::ColliderAt(Vec2 point, LayerMask layers) {
   const auto depth = [](const Collider& collider) { return collider.Object().WorldPosition().z; };
   Collider* front = nullptr;
   for (Collider& collider : Scene::Current().GetPhysics().Colliders()) {
+    if (!Seen(collider, layers)) continue;
+    const ColliderShape shape = collider.Shape();
     std::optional<Box2dShape> twin;
-    if (Seen(collider, layers) && Entry(collider.Shape(), twin, point, point) &&
-        (!front || depth(collider) <= depth(*front))) {
+    if (Entry(shape, shape.Bounds(), twin, point, point) && (!front || depth(collider) <= depth(*front))) {
       front = &collider;
     }
   }
@@ -45,16 +49,26 @@ std::vector<CastHit> Physics::LineCast(Vec2 from, Vec2 to, LayerMask layers) {
   return std::move(LineCasts(std::array{Line{from, to}}, layers).front());
 }
 
-// Working out where a collider stands now is most of what a cast costs, and every cast asks it of every collider.
+// Every cast asks every collider where it stands now, which is most of what a cast costs, and most colliders stand
+// far from all the lines: those are passed over at the first test.
 std::vector<std::vector<CastHit>> Physics::LineCasts(std::span<const Line> lines, LayerMask layers) {
   std::vector<std::vector<CastHit>> hits(lines.size());
+  if (lines.empty()) return hits;
+  Rect reach = Around(lines.front().from, lines.front().to);
+  for (const Line& line : lines) {
+    const Rect around = Around(line.from, line.to);
+    reach = {glm::min(reach.min, around.min), glm::max(reach.max, around.max)};
+  }
+
   for (Collider& collider : Scene::Current().GetPhysics().Colliders()) {
     if (!Seen(collider, layers)) continue;
     const ColliderShape shape = collider.Shape();
+    const Rect bounds = shape.Bounds();
+    if (!bounds.Overlaps(reach)) continue;
     std::optional<Box2dShape> twin;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const auto [from, to] = lines[i];
-      if (const auto share = Entry(shape, twin, from, to)) {
+      if (const auto share = Entry(shape, bounds, twin, from, to)) {
         hits[i].push_back({&collider, ClampedLerp(from, to, *share), glm::distance(from, to) * *share});
       }
     }
