@@ -80,7 +80,8 @@ class SceneObject final : public Entity {
     }
     T* match = nullptr;
     for (const auto& component : components_) {
-      if ((match = dynamic_cast<T*>(component.get()))) break;
+      match = dynamic_cast<T*>(component.get());
+      if (match) break;
     }
     found_.push_back({type, match});
     return match;
