@@ -23,7 +23,13 @@ foreach(folder IN LISTS folders)
   add_folders(${folder}-tests tests/${folder})
   target_link_libraries(${folder}-tests PRIVATE test-support $<IF:$<STREQUAL:${folder},engine>,engine,pilot>)
   add_dependencies(${folder}-tests assets)
-  gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  # The real window's tests play on the wall clock, so they run alone: on a busy machine a fight could end before
+  # they have seen what they look for.
+  set(alone "")
+  if(folder STREQUAL window)
+    set(alone PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${alone})
 endforeach()
 
 if(TARGET window-tests)
