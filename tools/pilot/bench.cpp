@@ -156,9 +156,11 @@ void MeasureMissions(const Pilot::Config& config, Report& report) {
     const MissionCost cost = Fight(arena, *mission, kFramesPerPicture, &yardstick);
     mean = std::max(mean, cost.frames.Mean());
     slow = std::max(slow, cost.frames.Percentile(99));
-    if (cost.drawn.Percentile(50) / cost.layers.Percentile(50) > drawn / layers) {
-      drawn = cost.drawn.Percentile(50);
-      layers = cost.layers.Percentile(50);
+    const double medianFrame = cost.drawn.Percentile(50);
+    const double medianLayers = cost.layers.Percentile(50);
+    if (medianFrame / medianLayers > drawn / layers) {
+      drawn = medianFrame;
+      layers = medianLayers;
       heaviest = mission;
     }
     drawCalls = std::max(drawCalls, cost.drawCalls);
