@@ -100,6 +100,9 @@ constexpr float kNoBlood = 0.0004f;
 constexpr auto kSoaking = std::chrono::seconds(3);
 constexpr auto kFightingWithoutBlood = std::chrono::seconds(6);
 
+// Seconds for which the cries at the start of the fight can keep the options from opening.
+constexpr int kLongestTalk = 20;
+
 // The share of two pictures' bytes that differ by more than `by`.
 float Difference(const std::string& a, const std::string& b, int by = 50) {
   int different = 0;
@@ -235,10 +238,11 @@ class WindowTest : public testing::Test {
     return Logged("End");
   }
 
-  // Switches a box off in the options. True once that is kept.
+  // Switches a box off in the options. True once that is kept. The panel does not open while somebody is still
+  // talking, as they may be when the rain has just begun, so it is asked for until it comes.
   bool SwitchOff(SaveData::EBoolValue key) {
     const int writes = OnDisk().nsaved;
-    if (!OpenOptions()) return false;
+    if (!Eventually([&] { return OpenOptions(); }, kLongestTalk)) return false;
     desktop.Click(PlaceOf(key));
     return CloseOptions(writes) && OnDisk().bools[static_cast<int>(key)] == false;
   }
