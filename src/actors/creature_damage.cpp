@@ -15,6 +15,10 @@ namespace {
 constexpr float kNeck = 0.71f;
 constexpr float kHips = 0.25f;
 
+// Where a hit of no height is taken to land: under the heads of those down the street and over the hips of those up
+// it, so that a crush or a swing still bursts a part there.
+constexpr float kUnsetHeight = -1;
+
 constexpr float kCorpseLingers = 2;
 
 }  // namespace
@@ -64,13 +68,14 @@ void Creature::SufferPoisons() {
   }
 }
 
+// Only a hit that has a height can be a torso hit, wherever the body stands.
 void Creature::RecordHitZone(std::optional<float> y) {
-  if (!y) return;
-  if (*y >= HeightPosByPerc(kNeck)) {
+  const float height = y.value_or(kUnsetHeight);
+  if (height >= HeightPosByPerc(kNeck)) {
     ++meter_headshots;
-  } else if (*y <= HeightPosByPerc(kHips)) {
+  } else if (height <= HeightPosByPerc(kHips)) {
     ++meter_legs;
-  } else {
+  } else if (y) {
     ++meter_torso;
   }
 }

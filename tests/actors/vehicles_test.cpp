@@ -65,6 +65,33 @@ TEST_F(Vehicles, TheTruckFlattensWhatItMeetsButItsRiderCanBeReachedFromBehind) {
   EXPECT_FALSE(truck.cruising);
 }
 
+// A crush has no height of its own: it takes the head of a zombie far down the street, the legs of one up it, and
+// no part of one in between.
+TEST_F(Vehicles, TheTrucksCrushBurstsHeadsDownTheStreetAndLegsUpIt) {
+  struct Crush {
+    float y;
+    std::string_view burst;
+  };
+  const Crush crushes[] = {{-3.4f, "head"}, {-2.3f, ""}, {0.2f, "leg1"}};
+  const G::CreatureType& type = G::cr_bluefat;
+  const std::pair<std::string_view, std::string> torn[] = {
+      {"head", type.gib_head}, {"torso", type.gib_torso}, {"leg1", type.gib_leg}};
+  EnterMission(G::quest5);
+  const Truck& truck = *Truck::instance;
+  pilot->Run(8);
+  std::vector<Ref<Enemy>> zombies;
+  for (const Crush& crush : crushes) {
+    zombies.emplace_back(&AddDummy({At(truck).x - kHome.x + 8, crush.y - kHome.y}, type));
+  }
+  ASSERT_TRUE(pilot->RunUntil([&] { return std::ranges::none_of(zombies, [](auto& z) { return z->IsAlive(); }); }, 4));
+  for (std::size_t i = 0; i < zombies.size(); ++i) {
+    SCOPED_TRACE(crushes[i].y);
+    for (const auto& [slot, piece] : torn) {
+      EXPECT_EQ(zombies[i]->skelAnim->Piece(slot) == piece, slot == crushes[i].burst) << slot;
+    }
+  }
+}
+
 TEST_F(Vehicles, TheScooterCarriesItsRidersAnywhereInViewAndLetsThemOff) {
   EnterMission(G::quest8);
   const Ref<Scooter> scooter = Scooter::instance;
