@@ -17,8 +17,8 @@ constexpr float kCruiseEaseRate = 13;
 constexpr float kFullCruise = 5;
 
 constexpr float kViewForDrifting = 7;  // half its height
-constexpr float kDriftSpeed = 25;
-constexpr float kDriftEaseRate = 5;
+// Units a second toward the edge of the view: slow enough to fight from the bed, and the same at every frame rate.
+constexpr float kDriftSpeed = 125.0f / 60;
 
 constexpr float kNearKerb = -6;
 constexpr float kFarKerb = -0.11f;
@@ -126,7 +126,7 @@ void Truck::DriveSideways() {
   if (side != 0) {
     const auto way = static_cast<float>(side);
     const bool atEdge = Object().position.x * way >= G::screen_ex_curr;
-    drift = atEdge ? 0 : drift + (kDriftSpeed * way - drift) * Time::Delta() * kDriftEaseRate;
+    drift = atEdge ? 0 : kDriftSpeed * way;
   }
   if (Quest::instance && (Quest::instance->won || Quest::instance->lost)) drift = 0;
 }

@@ -23,7 +23,7 @@ TEST_F(Vehicles, RidersStayOnTheTrucksBedThroughSteeringAndBreakdowns) {
     Rect covered{At(truck), At(truck)};
     for (float start = Time::Now(), elapsed = 0; elapsed < 60; elapsed = Time::Now() - start) {
       thumbs.Steer({0, std::sin(elapsed * 0.7f) > 0 ? 1 : -1});
-      // With nobody at the wheel it lurches far harder.
+      // With nobody at the wheel it runs on to the kerb.
       ThePlayer().canUseControls = elapsed < 35;
       pilot->Step();
       covered = {glm::min(covered.min, At(truck)), glm::max(covered.max, At(truck))};
@@ -40,6 +40,31 @@ TEST_F(Vehicles, RidersStayOnTheTrucksBedThroughSteeringAndBreakdowns) {
     EXPECT_NEAR(covered.min.y, -6, 0.2f);
     EXPECT_NEAR(covered.max.y, -0.11f, 0.2f);
     EXPECT_GT(Quest::instance->zombiesKilled, 0);
+  }
+}
+
+// The player steers the truck up and down the street, while it drifts to the edge of the view at the pace that a
+// phone shows, whatever the frame rate, and stands there.
+TEST_F(Vehicles, TheTruckDriftsAndSteersAtTheSamePaceAtEveryFrameRate) {
+  constexpr float kDriftPace = 125.0f / 60;
+  constexpr float kSteeringPace = 2.1f;
+  for (const int rate : {24, 30, 60, 144}) {
+    SCOPED_TRACE(rate);
+    fps = rate;
+    EnterMission(G::quest5);
+    const Truck& truck = *Truck::instance;
+    ASSERT_TRUE(pilot->RunUntil([] { return TheGame().maincam->halfHeight > 7; }, 10));
+    thumbs.Steer({0, -1});
+    pilot->Run(0.2f);
+    const Vec2 from = At(truck);
+    const float start = Time::Now();
+    pilot->Run(1.5f);
+    ASSERT_EQ(truck.side, -1);
+    const Vec2 pace = (At(truck) - from) / (Time::Now() - start);
+    EXPECT_NEAR(pace.x, -kDriftPace, 0.02f);
+    EXPECT_NEAR(pace.y, -kSteeringPace, 0.02f);
+    pilot->Run(4);
+    EXPECT_NEAR(At(truck).x, -G::screen_ex_curr, kDriftPace / static_cast<float>(rate));
   }
 }
 
