@@ -34,8 +34,9 @@ endforeach()
 
 if(TARGET window-tests)
   target_compile_definitions(window-tests PRIVATE
-    ROTWALL_PROGRAM="$<TARGET_FILE:rotwall>" ROTWALL_CMAKE="${CMAKE_COMMAND}" ROTWALL_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  add_dependencies(window-tests rotwall)
+    ROTWALL_PROGRAM="$<TARGET_FILE:rotwall>" ROTWALL_PILOT="$<TARGET_FILE:rotwall-pilot>"
+    ROTWALL_CMAKE="${CMAKE_COMMAND}" ROTWALL_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  add_dependencies(window-tests rotwall rotwall-pilot)
 endif()
 
 # The engine's tests have a few plain assets of their own, so that new art cannot break them.

@@ -19,10 +19,10 @@ void RequireAssets() {
 
 int Play(const CommandLine& options) {
   RequireAssets();
+  System::SetDataFolder(options.dataFolder);  // a copy that may not play opens no window
   auto window = std::make_unique<Window>(options.window);
   window->SetIcon(Assets::Folder() / "icon.png");
   System::UseDeviceLocale();
-  System::SetDataFolder(options.dataFolder);
 
   const Engine::Config config{
       .seed = std::random_device()(), .viewSize = Window::ViewSizeFor(window->Size()), .audio = AudioOutput::Device};

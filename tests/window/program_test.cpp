@@ -15,7 +15,7 @@ class ProgramTest : public testing::Test {
   void ExpectComplaint(Words command, int status, const std::string& complaint) {
     SCOPED_TRACE(testing::PrintToString(command));
     command.insert(command.begin(), {"env", "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
-                                     "--unset=XDG_RUNTIME_DIR"});
+                                     "--unset=XDG_RUNTIME_DIR", "XDG_DATA_HOME=" + folder.Path().string()});
     EXPECT_EQ(Process(command, log, STDERR_FILENO).Wait(), status);
     EXPECT_THAT(ContentOf(log), testing::MatchesRegex("rotwall: [^\n]*" + complaint + "[^\n]*\n"));
   }

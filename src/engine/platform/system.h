@@ -9,7 +9,13 @@ namespace System {
 // Where the game may keep files. It ends in a separator.
 const std::string& DataFolder();
 
-// Creates the folder where it can. An empty path stands for the user's own data folder.
+// The user's own folder for the game's files: under $XDG_DATA_HOME, or else under $HOME/.local/share, where each
+// counts only when it is an absolute path. Empty when neither is.
+std::string UsersDataFolder();
+
+// Makes the folder where it is missing, private to the user, and keeps every other copy of the game out of it until
+// the process ends or sets another. An empty path stands for the user's own data folder. Throws, with a line for the
+// player, where there is no folder to make, it cannot be made or locked, or another copy plays there.
 void SetDataFolder(const std::string& folder);
 
 // Hands a link to the desktop, with no shell in between. False when that failed.
