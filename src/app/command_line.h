@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,17 @@ class CommandLine : public CLI::App {
     }
   }
 
+  // True when the whole of `text` is one number of that type, and a finite one, which is put in `number`. Neither a
+  // sign that the type cannot hold nor a value out of its range is taken.
+  template <class Number>
+  static bool ReadNumber(std::string_view text, Number& number) {
+    Number read{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), read);
+    if (error != std::errc() || end != text.end() || !std::isfinite(static_cast<double>(read))) return false;
+    number = read;
+    return true;
+  }
+
   Window::Config window{.title = "Rotwall 2"};
   std::string dataFolder;
   std::vector<std::string> settings;
@@ -57,8 +69,7 @@ class CommandLine : public CLI::App {
     constexpr int kLargest = 8192;
     const std::size_t cross = size.find('x');
     const auto read = [](std::string_view text, int& side) {
-      return std::from_chars(text.begin(), text.end(), side) == std::from_chars_result{text.end(), {}} &&
-             side >= kSmallest && side <= kLargest;
+      return ReadNumber(text, side) && side >= kSmallest && side <= kLargest;
     };
     if (cross == std::string::npos || !read(size.substr(0, cross), window.width) ||
         !read(size.substr(cross + 1), window.height)) {

@@ -68,8 +68,8 @@ int Process::Wait() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int Process::Terminate() {
-  kill(id_, SIGTERM);
+int Process::Terminate(int signal) {
+  kill(id_, signal);
   return Wait();
 }
 
@@ -92,10 +92,14 @@ Desktop::Desktop(Vec2 size)
   setenv("SDL_VIDEODRIVER", "x11", 1);
 }
 
-void Desktop::Do(const std::string& command) {
+void Desktop::Do(const std::string& command) { Ask(command); }
+
+std::string Desktop::Ask(const std::string& command) {
   std::istringstream words("xdotool " + command);
-  Process tool({std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()});
+  const std::filesystem::path answer = folder_.Path() / "answer";
+  Process tool({std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()}, answer);
   if (tool.Wait() != 0) throw std::runtime_error("xdotool failed: " + command);
+  return ContentOf(answer);
 }
 
 void Desktop::Click(Vec2 pixel) { Do(MoveTo(pixel) + " click 1 sleep 0.05"); }

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,7 +25,7 @@ class Process {
 
   // Both give the exit status, or -1 for a process that a signal has ended.
   int Wait();
-  int Terminate();
+  int Terminate(int signal = SIGTERM);
 
  private:
   pid_t id_ = 0;
@@ -41,8 +43,9 @@ class Desktop {
   void Hold(Vec2 from, Vec2 to);
   void Release();
 
-  // An xdotool command, such as "keydown a".
+  // An xdotool command, such as "keydown a". Ask gives what it prints.
   void Do(const std::string& command);
+  std::string Ask(const std::string& command);
 
   // The red, green and blue bytes of each pixel of an area, row by row.
   std::string Look(const Rect& pixels) const;

@@ -7,6 +7,7 @@
 #include "app/start_up.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -38,7 +39,10 @@ float Pilot::NextFrameTime() {
 }
 
 void Pilot::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_->Step(NextFrameTime());
+  for (int i = 0; i < frames; ++i) {
+    if (QuitSignals::Caught()) throw Stopped{};
+    engine_->Step(NextFrameTime());
+  }
 }
 
 void Pilot::Run(float seconds) {

@@ -15,6 +15,10 @@ class Pilot {
  public:
   static constexpr int kUneven = 0;
 
+  // What Step throws once a signal has asked the pilot to end. It is no std::exception, so that nothing on its way out
+  // takes it for a fault of the game.
+  struct Stopped {};
+
   struct Config {
     Engine::Config engine;
     int fps = 60;  // or kUneven
@@ -26,6 +30,7 @@ class Pilot {
   explicit Pilot(const Config& config);
   ~Pilot();
 
+  // Throws Stopped once the pilot has been asked to end.
   void Step(int frames = 1);
   void Run(float seconds);
 
