@@ -90,6 +90,8 @@ Engine::~Engine() {
 }
 
 void Engine::Run() {
+  // Nothing comes back here once the display is gone, so the game ends there as it would below.
+  window_->WhenDisplayLost([this] { scene_->NotifyQuit(); });
   Step(Time::kPhysicsStep);
   Draw();
   Log::Print(kFirstFrameLine);
@@ -106,6 +108,7 @@ void Engine::Run() {
     Step(seconds);
     Draw();
   }
+  window_->WhenDisplayLost({});
   scene_->NotifyQuit();
 }
 

@@ -1,4 +1,5 @@
 // The program as a stranger meets it: its options, its complaints, and a copy that is installed and then moved.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/files.h"
@@ -48,6 +49,22 @@ TEST_F(ProgramTest, SaysInOneLineWhatTheMachineLacks) {
   ExpectComplaint({ROTWALL_PROGRAM}, 1, "display");
   ExpectComplaint({"DISPLAY=unreachable", ROTWALL_PROGRAM}, 1, "display");
   ExpectComplaint({"SDL_VIDEODRIVER=dummy", ROTWALL_PROGRAM}, 1, "OpenGL ES 3");
+}
+
+TEST_F(ProgramTest, FitsAWindowThatIsLargerThanTheScreenToItAndSaysSo) {
+  Desktop desktop({400, 300});
+  for (const auto& [asked, given] : {std::pair("8192x4096", "400x200"), {"400x300", "400x300"}}) {
+    SCOPED_TRACE(asked);
+    Process game({"env", "ALSOFT_DRIVERS=none", ROTWALL_PROGRAM, fmt::format("--window={}", asked), "--data-dir",
+                  folder.Path().string()},
+                 log, STDERR_FILENO);
+    ASSERT_TRUE(Eventually([&] { return ContentOf(log).find("first frame shown") != std::string::npos; }));
+    EXPECT_THAT(desktop.Ask("search --sync --name Rotwall getwindowgeometry"),
+                HasSubstr(fmt::format("Geometry: {}\n", given)));
+    const std::string line = fmt::format("a window of {} would not fit on the screen, so it is {}\n", asked, given);
+    EXPECT_EQ(ContentOf(log).find(line) != std::string::npos, asked != given) << ContentOf(log);
+    EXPECT_EQ(game.Terminate(), 0);
+  }
 }
 
 TEST_F(ProgramTest, AnInstalledCopyPlaysWhereverItIsMovedAndMissesItsAssets) {

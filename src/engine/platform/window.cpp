@@ -8,8 +8,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/platform/input.h"
+#include "engine/platform/lost_display.h"
 #include "engine/platform/muted_standard_error.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/render/view.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -42,17 +45,26 @@ Vec2 Fit(float aspect, Vec2 room) {
   return {std::min(room.x, std::round(room.y * aspect)), std::min(room.y, std::round(room.x / aspect))};
 }
 
+// False for SDL's drivers that draw where nobody looks.
+bool HasScreen() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver != "offscreen" && driver != "dummy";
+}
+
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
 void StartVideo(bool offscreen) {
+  // SDL would turn only two of the signals that ask for an end into a quit.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Nobody reads the events that SDL would turn signals into.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   } else if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
     throw std::runtime_error("there is no display to open a window on");
+  } else {
+    // A window that a player sees ends as though it were closed.
+    QuitSignals::Catch();
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -60,10 +72,20 @@ void StartVideo(bool offscreen) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 
   // Left to itself, SDL would rather show nothing than fail.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    throw std::runtime_error("the display cannot be reached");
-  }
+  if (!HasScreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw std::runtime_error("the display cannot be reached");
+}
+
+// A window that the screen cannot hold would only cost memory for pixels that nobody sees: it shrinks to fit, keeping
+// its shape.
+void FitToScreen(SDL_Rect& area) {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || (area.w <= room.w && area.h <= room.h)) return;
+  const Vec2 fitted = Fit(static_cast<float>(area.w) / static_cast<float>(area.h), Vec2(room.w, room.h));
+  const int width = static_cast<int>(fitted.x);
+  const int height = static_cast<int>(fitted.y);
+  Log::Print(
+      fmt::format("a window of {}x{} would not fit on the screen, so it is {}x{}", area.w, area.h, width, height));
+  area = {room.x + (room.w - width) / 2, room.y + (room.h - height) / 2, width, height};
 }
 
 }  // namespace
@@ -97,6 +119,8 @@ void Window::Open(const Config& config) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // The view takes its shape from the first size, which a window manager would only correct later.
     SDL_GetDisplayBounds(0, &area);
+  } else if (HasScreen()) {
+    FitToScreen(area);
   }
   window_ = SDL_CreateWindow(config.title.c_str(), area.x, area.y, area.w, area.h, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
@@ -156,6 +180,7 @@ void Window::PumpEvents() {
   constexpr int kNapMilliseconds = 250;
   if (InBackground() && SDL_WaitEventTimeout(&event, kNapMilliseconds)) Handle(event);
   while (SDL_PollEvent(&event)) Handle(event);
+  if (QuitSignals::Caught()) closed_ = true;
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -182,6 +207,10 @@ void Window::Handle(const SDL_Event& event) {
       break;
     default: break;
   }
+}
+
+void Window::WhenDisplayLost(std::function<void()> lastWords) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") LostDisplay::WhenLost(std::move(lastWords));
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

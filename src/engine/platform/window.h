@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -45,6 +46,9 @@ class Window {
   bool Closed() const { return closed_; }
 
   void Present();
+
+  // Should the display go away under the window, `lastWords` runs, and then the program ends with a failure.
+  void WhenDisplayLost(std::function<void()> lastWords);
 
  private:
   void Open(const Config& config);
