@@ -36,12 +36,15 @@ void Player::TalkToNPC() {
 }
 
 void Player::StopTalkingToNPC() {
-  Controls::instance->AsWeapons();
   chatting = false;
-  if (!currNPC) return;
-  lastNPC = currNPC;
-  currNPC->StopChatting();
-  Deselect();
+  if (currNPC) {
+    lastNPC = currNPC;
+    currNPC->StopChatting();
+    Deselect();
+  }
+
+  // Only once the chat's script has gone, since a line that still waited would keep its buttons.
+  Controls::instance->AsWeapons();
 }
 
 void Player::SelectNearestNPC() {

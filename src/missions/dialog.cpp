@@ -106,6 +106,7 @@ void Dialog::Begin(const G::Script& script) {
 
 void Dialog::Proc() {
   if (beingDestroyed) return;
+  asked_ = nullptr;
   game->player->DelayNextCanShoot(kHoldFire);
   if (index >= seqs.size()) return G::SafeDestroy(Object());
 

@@ -48,6 +48,12 @@ class Dialog : public Comp {
   bool OnAccept();
   bool OnCancel();
 
+  // True while a line or an offer stands until one of its buttons is tapped.
+  bool AwaitsAnswer() const;
+
+  // Puts up again the buttons that answer the current line or offer.
+  void ShowAnswers() const;
+
   void BuyTruckTicket();
   void SuggestIdeas();
 
@@ -81,6 +87,7 @@ class Dialog : public Comp {
 
   // dialog_speech.cpp
   void Speak(const Sequence& step);
+  void Ask(const Sequence& step);
   void ShowBubble(const std::string& line);
   void ClearBubble();
 
@@ -94,5 +101,6 @@ class Dialog : public Comp {
   void WearLastChoice();
   void TossToPlayer(const G::GenType* gift);
 
-  Ref<Human> unnamed_;  // the character that was created without a temporary name
+  Ref<Human> unnamed_;               // the character that was created without a temporary name
+  const Sequence* asked_ = nullptr;  // the line or offer that the buttons answer, until the next step
 };

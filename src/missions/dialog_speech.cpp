@@ -82,11 +82,7 @@ void Dialog::Speak(const Sequence& step) {
   const bool question = step.mode == Mode::DialogQuestion;
   invokeAccept = question ? step.L2 : "";
   invokeCancel = question ? step.L3 : "";
-  if (question) {
-    Controls::instance->AsAcceptDecline();
-  } else {
-    Controls::instance->AsContinueDialog();
-  }
+  Ask(step);
 
   auto* character = dynamic_cast<NPC*>(focus.Get());
   if (!character || step.L == "...") return;
@@ -94,6 +90,22 @@ void Dialog::Speak(const Sequence& step) {
     character->Gasp();
   } else {
     character->Mumble();
+  }
+}
+
+void Dialog::Ask(const Sequence& step) {
+  asked_ = &step;
+  ShowAnswers();
+}
+
+bool Dialog::AwaitsAnswer() const { return asked_ && asked_->delay < 0; }
+
+void Dialog::ShowAnswers() const {
+  if (!asked_) return;
+  if (asked_->mode == Mode::Dialog) {
+    Controls::instance->AsContinueDialog();
+  } else {
+    Controls::instance->AsAcceptDecline();
   }
 }
 

@@ -67,7 +67,7 @@ void Dialog::Perform(const Sequence& step) {
     case Mode::Dialog:
     case Mode::DialogQuestion: Speak(step); break;
     case Mode::Popup: ShowOffer(); break;
-    case Mode::AcceptDecline: controls.AsAcceptDecline(); break;
+    case Mode::AcceptDecline: Ask(step); break;
     case Mode::Alert: Alert::instanceBottom->ChangeText(step.L); break;
     case Mode::Hand1: HandAlert::New(player.Object(), kHandOffset, kHandAngle).DoTaps(); break;
     case Mode::Print: Log::Print(step.L); break;

@@ -90,6 +90,9 @@ void Controls::ShowNav() {
 }
 
 void Controls::AsWeapons() {
+  // A mission's end, a chat's end or a developer's button may all ask for the weapons while a line waits for its tap,
+  // and the line must keep its buttons then, or nothing could move its script on.
+  if (const Dialog* dialog = Dialog::instance; dialog && dialog->AwaitsAnswer()) return dialog->ShowAnswers();
   ClearRight();
   joystick->Object().SetActive(true);
   if (game->player) {

@@ -8,7 +8,9 @@
 #include "missions/popup.h"
 #include "missions/stage_button.h"
 #include "shell/game_over.h"
+#include "shell/options.h"
 #include "toolkit/alert.h"
+#include "toolkit/buttons.h"
 #include "toolkit/random_draws.h"
 
 namespace {
@@ -253,6 +255,47 @@ TEST_F(QuestTest, AFastRunnerStillGetsToAnswerTheWinScriptInTown) {
   ASSERT_TRUE(pilot->RunUntil([] { return Game::instance->intown; }, 10));
   pilot->Run(10);
   EXPECT_TRUE(ButtonFor(G::joyType_continue));
+}
+
+// The developer's buttons stand in for whatever else may ask for the weapons while a line waits: they can ask in any
+// order, at any moment.
+TEST_F(QuestTest, ALineThatWaitsForItsTapKeepsItsButtonWhateverAsksForTheWeapons) {
+  StartIn(kFirstTown, Arm, {"cornerTaps=1"});
+  BeginMission(G::quest4);
+  ASSERT_TRUE(pilot->RunUntil([] { return !Dialog::instance; }, 5));
+  pilot->Tap(*Controls::instance->pauseButton);
+  pilot->Run(1);
+  ASSERT_TRUE(Options::instance);
+  for (const char* corner : {"corner1", "corner2", "corner1"}) pilot->Tap(Options::instance->Object().Child(corner));
+  const auto tapDeveloperButton = [&](std::string_view label) {
+    for (const SceneObject* child : Options::instance->Object().Children()) {
+      if (const auto* button = child->Get<UIButton>(); button && button->Label() == label) return pilot->Tap(*child);
+    }
+    FAIL() << "no developer button " << label;
+  };
+
+  tapDeveloperButton("Win Quest");
+  ASSERT_TRUE(pilot->RunUntil([] { return ButtonFor(G::joyType_continue); }, 10));
+  tapDeveloperButton("C.AsWeapons");
+  pilot->Step();
+  EXPECT_TRUE(ButtonFor(G::joyType_continue));
+
+  // Declining ends a chat, and gives the weapons back, but this line belongs to no chat.
+  tapDeveloperButton("C.AsAcceptDecline");
+  Options::instance->Close();
+  ASSERT_TRUE(pilot->RunUntil([] { return !Options::instance; }, 1));
+  Press(G::joyType_decline);
+  pilot->Step();
+  EXPECT_TRUE(ButtonFor(G::joyType_continue));
+  ASSERT_TRUE(ReadOnUntil(FreeInTown));
+
+  // A declined chat takes its waiting line with it.
+  TalkTo("Zoe");
+  ASSERT_TRUE(pilot->RunUntil([] { return ButtonFor(G::joyType_decline); }, 10));
+  Press(G::joyType_decline);
+  pilot->Step();
+  EXPECT_FALSE(Dialog::instance);
+  EXPECT_TRUE(ButtonFor(G::joyType_shoot));
 }
 
 TEST_F(QuestTest, EveryMissionsScriptsRunToTheirEnd) {
