@@ -222,7 +222,8 @@ void Bot::Fight(Intent intent) {
     const Move move = intent == Intent::Win ? PlanMove(Me(), quest) : PlanDefeat(Me());
     thumbs_.Steer(move.stick);
     thumbs_.Hold(move.fire);
-    if (quest.battleTime > kSecondsIntoFight && Me().IsAttackAnim() == Me().gunType->melee && Me().shooting) {
+    const G::GunType* gun = Me().gunType;
+    if (quest.battleTime > kSecondsIntoFight && gun && Me().IsAttackAnim() == gun->melee && Me().shooting) {
       Photograph(fmt::format("fight {} {}", quest.type->index, quest.type->name));
     }
     Step();
