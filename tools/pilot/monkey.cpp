@@ -75,7 +75,7 @@ class Monkey {
   void GreetAnybody() {
     std::vector<const G::NPCType*> characters;
     for (const NPC& character : NPC::all) {
-      if (character.canchat) characters.push_back(character.npcType);
+      if (character.canchat && Bot::CanReach(character)) characters.push_back(character.npcType);
     }
     if (characters.empty()) throw BotFailure("there is nobody to talk to");
     if (Chance(kGreetChance)) bot_.Greet(*AnyOf(characters));

@@ -230,12 +230,18 @@ void Bot::Fight(Intent intent) {
   }
 }
 
+bool Bot::CanReach(const NPC& character) {
+  const Game& game = *Game::instance;
+  const float x = character.Object().position.x;
+  return !game.camRestrictHumans || (x >= game.camRestrict_x0 && x <= game.camRestrict_x1);
+}
+
 void Bot::Greet(const G::NPCType& character) {
   Ref<NPC> wanted;
   for (NPC& candidate : NPC::all) {
-    if (candidate.npcType == &character) wanted = &candidate;
+    if (candidate.npcType == &character && CanReach(candidate)) wanted = &candidate;
   }
-  if (!wanted) throw BotFailure(character.name + " is not in town");
+  if (!wanted) throw BotFailure(character.name + " is not in reach in town");
 
   // Whoever came into reach first stays chosen until the player walks off, even when a menu has taken the button away.
   while (Me().currNPC != wanted || !Showing(G::joyType_talk)) {

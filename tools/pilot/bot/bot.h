@@ -13,6 +13,7 @@
 
 class Comp;
 class InventoryButton;
+class NPC;
 
 namespace G {
 struct GenType;
@@ -47,8 +48,11 @@ class Bot {
   // Goes along with a mission's opening scene until the fight begins.
   void PlayUntilFight();
 
-  // Walks over and taps the talk button.
+  // Walks over to one of that kind whom the player can reach, and taps the talk button.
   void Greet(const G::NPCType& character);
+
+  // A town keeps the player inside its band, so that a character who stands outside it is out of reach.
+  static bool CanReach(const NPC& character);
 
   // The menus (bot_menus.cpp). Each starts and ends with the player free in town.
   void Equip(int slot, const G::GunType& gun, bool upgrade);
