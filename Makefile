@@ -5,6 +5,7 @@
 # make format   formats the sources
 # make tidy     runs clang-tidy over the sources
 # make fuzz     fuzzes the reader of the save file for ten minutes
+# make soak     plays the monkey on 200 seeds at every frame rate, for five hours of game time each
 # Each installs the missing Debian packages first.
 
 PREFIX ?= /usr/local
@@ -42,4 +43,5 @@ clean:
 	rm -rf build
 
 include tools/fuzz/fuzz.mk
+include tools/soak/soak.mk
 include tools/tidy/tidy.mk
