@@ -73,7 +73,7 @@ TEST(NrbfReader, FollowsNestedSharedAndForwardReferences) {
   EXPECT_EQ(inner.MemberNamed("names"), root.MemberNamed("names"));
   const Object& names = *graph.Follow(root.MemberNamed("names"));
   EXPECT_EQ(graph.Follow(names.At(2)), nullptr);
-  EXPECT_EQ(graph.Follow(names.At(3))->text, "last");
+  EXPECT_EQ(graph.Follow(names.At(3))->bytes, "last");
   EXPECT_EQ(root.MemberNamed("absent"), Value());
 }
 
@@ -96,6 +96,15 @@ TEST(NrbfReader, StoresNothingForARunOfNulls) {
   const Graph graph = Read(Stream(ArraySingleObject, 1, INT_MAX, ObjectNullMultiple, INT_MAX - 1, MemberReference, 1));
   EXPECT_EQ(graph.Root().entries.size(), 1u);
   EXPECT_EQ(graph.Root().At(INT_MAX - 1), Value(Reference{1}));
+}
+
+// Packed, a thousand booleans take a thousand bytes; as entries they would take twenty-four times that.
+TEST(NrbfReader, RefusesAGraphThatWouldCostMoreThanItIsAllowed) {
+  const std::string values(1000, '\1');
+  const std::string stream = Stream(ArraySinglePrimitive, 1, 1000, Primitive::Boolean, values);
+  EXPECT_THROW(Read(stream, {}, values.size() - 1), FormatError);
+  EXPECT_EQ(Read(stream, {}, 2 * values.size()).Root().At(999), Value(true));
+  EXPECT_EQ(Read(stream, {}, 2 * values.size()).Root().At(1000), Value());
 }
 
 TEST(NrbfReader, NestsDeeperThanTheCallStackCould) {

@@ -5,6 +5,27 @@
 
 namespace nrbf {
 
+size_t SizeOf(Primitive type) {
+  switch (type) {
+    case Primitive::Boolean:
+    case Primitive::Byte:
+    case Primitive::SByte: return 1;
+    case Primitive::Int16:
+    case Primitive::UInt16: return 2;
+    case Primitive::Int32:
+    case Primitive::UInt32:
+    case Primitive::Single: return 4;
+    case Primitive::Int64:
+    case Primitive::UInt64:
+    case Primitive::TimeSpan:
+    case Primitive::DateTime:
+    case Primitive::Double: return 8;
+    case Primitive::Char:
+    case Primitive::Decimal: return 0;
+  }
+  throw FormatError("unknown primitive type");
+}
+
 std::string_view ByteReader::Take(size_t size) {
   if (size > rest_.size()) throw FormatError("the stream ends early");
   const std::string_view taken = rest_.substr(0, size);

@@ -10,6 +10,9 @@
 
 namespace nrbf {
 
+// The bytes of one value of the type, or 0 where that varies from value to value.
+size_t SizeOf(Primitive type);
+
 // Throws FormatError where the bytes run out or make no sense.
 class ByteReader {
  public:
@@ -27,9 +30,11 @@ class ByteReader {
   int32_t Count();
   std::string_view String();
   Value Bare(Primitive type);
+  std::string_view Take(size_t size);
+
+  size_t Remaining() const { return rest_.size(); }
 
  private:
-  std::string_view Take(size_t size);
   int64_t CodePoint();
 
   std::string_view rest_;

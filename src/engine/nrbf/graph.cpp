@@ -4,11 +4,18 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/nrbf/byte_reader.h"
+
 namespace nrbf {
 
 bool Object::IsInstanceOf(std::string_view className) const { return type && type->name == className; }
 
 Value Object::At(int64_t position) const {
+  if (packed) {
+    if (position < 0 || position >= length) return {};
+    const size_t size = SizeOf(*packed);
+    return ByteReader(std::string_view(bytes).substr(static_cast<size_t>(position) * size, size)).Bare(*packed);
+  }
   const auto entry = std::partition_point(entries.begin(), entries.end(),
                                           [position](const Entry& e) { return e.position < position; });
   return entry != entries.end() && entry->position == position ? entry->value : Value();

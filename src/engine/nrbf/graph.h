@@ -34,7 +34,7 @@ struct Class {
 
 // An instance of a class, an array or a string.
 struct Object {
-  enum class Kind { Instance, Array, String };
+  enum class Kind : uint8_t { Instance, Array, String };
 
   struct Entry {
     int64_t position = 0;
@@ -42,8 +42,11 @@ struct Object {
   };
 
   Kind kind = Kind::Instance;
+  // Set for an array of numbers of one size, which keeps them in `bytes` as the stream packs them, in place of
+  // entries: a byte of the stream then costs a byte of memory, where an entry would cost twenty-four.
+  std::optional<Primitive> packed{};
   std::shared_ptr<const Class> type{};  // of an instance
-  std::string text{};                   // of a string
+  std::string bytes{};                  // the text of a string, or the values of a packed array
   int64_t length = 0;                   // members or elements; an array of several dimensions is flattened
   // In order, and without the nulls: five bytes of a stream can stand for two thousand million of those.
   std::vector<Entry> entries{};

@@ -11,11 +11,20 @@ namespace {
 
 constexpr int64_t kMaxElements = INT32_MAX;
 
-// Nothing is reserved on the word of a count: whatever is stored has first been paid for with bytes of the stream.
+// What the graph pays for each of its objects and each member of a class, beyond the bytes that they hold: the
+// object or the name, its node in a table, and the allocator's own share.
+constexpr size_t kObjectCost = sizeof(std::pair<const ObjectId, Object>) + 4 * sizeof(void*);
+constexpr size_t kMemberCost = sizeof(std::pair<const std::string, int64_t>) + 6 * sizeof(void*);
+// Room for a small record at once.
+constexpr size_t kSmallRecord = 3;
+
+// Nothing is reserved on the word of a count: whatever is stored has first been paid for with bytes of the stream,
+// and is counted against the graph's allowance before it is stored.
 // Objects nest on a stack of our own, so that no depth can overflow the real one.
 class Reader {
  public:
-  Reader(std::string_view bytes, std::span<const ClassLayout> known) : in_(bytes), known_(known) {}
+  Reader(std::string_view bytes, std::span<const ClassLayout> known, size_t maxCost)
+      : in_(bytes), known_(known), allowance_(maxCost) {}
 
   Graph ReadGraph() {
     ReadHeader();
@@ -104,9 +113,15 @@ class Reader {
     const auto id = in_.Fixed<ObjectId>();
     auto type = std::make_shared<Class>();
     type->name = in_.String();
-    for (int32_t position = 0, count = in_.Count(); position < count; ++position) {
-      type->positions.emplace(in_.String(), position);
-      type->bareTypes.emplace_back();
+    const int32_t count = in_.Count();
+    // Each member's name takes a byte at least.
+    if (static_cast<size_t>(count) > in_.Remaining()) throw FormatError("a class has more members than bytes");
+    Charge(sizeof(Class) + type->name.size() + count * (kMemberCost + sizeof(type->bareTypes[0])));
+    type->bareTypes.resize(static_cast<size_t>(count));
+    for (int32_t position = 0; position < count; ++position) {
+      const std::string_view name = in_.String();
+      Charge(name.size());
+      type->positions.emplace(name, position);
     }
     if (record == ClassWithMembersAndTypes || record == SystemClassWithMembersAndTypes) {
       ReadMemberTypes(*type);
@@ -118,6 +133,7 @@ class Reader {
   }
 
   void ReadMemberTypes(Class& type) {
+    Charge(type.bareTypes.size());
     std::vector<TypeKind> kinds(type.bareTypes.size());
     for (TypeKind& kind : kinds) kind = in_.Fixed<TypeKind>();
     for (size_t i = 0; i < kinds.size(); ++i) type.bareTypes[i] = BareType(ReadType(kinds[i]));
@@ -144,7 +160,9 @@ class Reader {
 
   void ReadString() {
     const auto id = in_.Fixed<ObjectId>();
-    Add(id, {.kind = Object::Kind::String, .text = std::string(in_.String())});
+    const std::string_view text = in_.String();
+    Charge(text.size());
+    Add(id, {.kind = Object::Kind::String, .bytes = std::string(text)});
   }
 
   void ReadSimpleArray(RecordType record) {
@@ -152,7 +170,7 @@ class Reader {
     const int32_t length = in_.Count();
     std::optional<Primitive> bareElements;
     if (record == RecordType::ArraySinglePrimitive) bareElements = in_.Fixed<Primitive>();
-    Add(id, {.kind = Object::Kind::Array, .length = length}, bareElements);
+    AddArray(id, length, bareElements);
   }
 
   void ReadGeneralArray() {
@@ -167,7 +185,21 @@ class Reader {
     }
     const int32_t lowerBounds = shape >= ArrayShape::SingleOffset ? rank : 0;
     for (int32_t axis = 0; axis < lowerBounds; ++axis) in_.Fixed<int32_t>();
-    Add(id, {.kind = Object::Kind::Array, .length = length}, BareType(ReadType(in_.Fixed<TypeKind>())));
+    AddArray(id, length, BareType(ReadType(in_.Fixed<TypeKind>())));
+  }
+
+  // Numbers of one size are taken all at once, as they stand.
+  void AddArray(ObjectId id, int64_t length, std::optional<Primitive> bareElements) {
+    Object array{.kind = Object::Kind::Array, .length = length};
+    const size_t size = bareElements ? SizeOf(*bareElements) : 0;
+    if (size == 0) return Add(id, std::move(array), bareElements);
+
+    if (static_cast<size_t>(length) > in_.Remaining() / size) throw FormatError("the stream ends early");
+    const std::string_view values = in_.Take(static_cast<size_t>(length) * size);
+    Charge(values.size());
+    array.packed = bareElements;
+    array.bytes = values;
+    Add(id, std::move(array));
   }
 
   void SkipLibrary() {
@@ -187,19 +219,32 @@ class Reader {
 
   // An object that begins inside another is that one's next value.
   void Add(ObjectId id, Object object, std::optional<Primitive> bareElements = {}) {
+    Charge(kObjectCost);
     const auto [place, isNew] = graph_.objects.emplace(id, std::move(object));
     if (!isNew) throw FormatError("two objects share an id");
-    // Room for a small record at once. A greater length is only the stream's word, so far.
-    constexpr int64_t kSmallRecord = 3;
-    place->second.entries.reserve(std::min(place->second.length, kSmallRecord));
     if (!open_.empty()) Store(Reference{id});
-    open_.push_back({&place->second, bareElements});
+    if (!place->second.packed) open_.push_back({&place->second, bareElements});
   }
 
   void Store(const Value& value) {
     Skip(1);
     const Open& owner = open_.back();
-    if (!std::holds_alternative<Null>(value)) owner.object->entries.push_back({owner.next - 1, value});
+    if (std::holds_alternative<Null>(value)) return;
+    std::vector<Object::Entry>& entries = owner.object->entries;
+    // Room grows with what has come, since a greater length is only the stream's word so far. The old room is
+    // still held while the new is filled, and stays counted.
+    if (entries.size() == entries.capacity()) {
+      const auto room = std::min(std::max(kSmallRecord, 2 * entries.size()), static_cast<size_t>(owner.object->length));
+      Charge(room * sizeof(Object::Entry));
+      entries.reserve(room);
+    }
+    entries.push_back({owner.next - 1, value});
+  }
+
+  // Counts memory that the graph is about to hold.
+  void Charge(size_t bytes) {
+    if (bytes > allowance_) throw FormatError("the graph would need more memory than it is allowed");
+    allowance_ -= bytes;
   }
 
   void Skip(int64_t count) {
@@ -223,11 +268,14 @@ class Reader {
   std::span<const ClassLayout> known_;
   Graph graph_;
   std::vector<Open> open_;
+  size_t allowance_;
   bool ended_ = false;
 };
 
 }  // namespace
 
-Graph Read(std::string_view bytes, std::span<const ClassLayout> known) { return Reader(bytes, known).ReadGraph(); }
+Graph Read(std::string_view bytes, std::span<const ClassLayout> known, size_t maxCost) {
+  return Reader(bytes, known, maxCost).ReadGraph();
+}
 
 }  // namespace nrbf
