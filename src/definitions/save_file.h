@@ -1,6 +1,7 @@
 // The save file: its bytes, and reading and writing it without ever losing a game.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,14 +13,16 @@ class SaveData;
 
 std::string EncodeSave(const SavedState& state);
 
-// The repaired state, or nothing for bytes that are damaged, of another version or no save at all.
-std::optional<SavedState> DecodeSave(std::string_view bytes);
+// The repaired state, or nothing for bytes that are damaged, of another version or no save at all. Where the state
+// is not exactly what the bytes hold, `repaired` gets a few words on each change; else it is emptied.
+std::optional<SavedState> DecodeSave(std::string_view bytes, std::string* repaired = nullptr);
 
-// Keep one for as long as the game runs: it remembers a file that must not be written over.
+// Keep one for as long as the game runs: it remembers a file that must not be written over. A file that could not be
+// used, or that loaded only after repairs, is kept as it was beside the new save before anything is written.
 class SaveFile {
  public:
   enum class LoadResult {
-    Loaded,
+    Loaded,  // perhaps after repairs, which are logged
     Missing,
     Unusable,  // the file is kept beside the new save, or left alone where that fails
   };
@@ -35,8 +38,11 @@ class SaveFile {
   [[nodiscard]] FileResult Write(SaveData& save);
 
  private:
-  FileResult KeepUnusableFile();
+  FileResult KeepOldFile();
+  FileResult KeepUnderAFreeName(const std::function<FileResult(const std::string& keptPath)>& keep) const;
 
   std::string path_;
   bool holdsUnusableFile_ = false;
+  // The bytes of a file that loaded after repairs, until they are kept.
+  std::optional<std::string> repairedFile_;
 };

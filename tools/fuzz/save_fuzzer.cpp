@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "definitions/catalogue.h"
 #include "definitions/save_data.h"
@@ -41,7 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto state = DecodeSave({reinterpret_cast<const char*>(data), size});
   if (!state) return 0;
   CheckFitToPlay(*state);
-  // A round trip costs a hundred times what the rest does, so only a sample of the inputs take one.
-  if (size % 16 == 0) Require(DecodeSave(EncodeSave(*state)) == state);
+  // A round trip costs a hundred times what the rest does, so only a sample of the inputs take one. What the game
+  // writes must load exactly, with nothing to repair.
+  if (size % 16 == 0) {
+    std::string repairs;
+    Require(DecodeSave(EncodeSave(*state), &repairs) == state && repairs.empty());
+  }
   return 0;
 }

@@ -33,15 +33,25 @@ class OpenFile {
   int descriptor_;
 };
 
-FileResult WriteNewFile(const std::string& path, std::string_view bytes) {
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
-  if (!file) return LastFailure();
+FileResult WriteAndSync(const OpenFile& file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return LastFailure();
     if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
   }
   return ResultOf(fsync(file.Descriptor()));
+}
+
+// Fails with `file_exists` where the path is taken, and leaves nothing where the write fails.
+FileResult CreateAndWrite(const std::string& path, std::string_view bytes) {
+  FileResult result;
+  {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file) return LastFailure();
+    result = WriteAndSync(file, bytes);
+  }
+  if (!result) unlink(path.c_str());
+  return result;
 }
 
 // Makes a rename outlast a power cut. Not every file system can, and the rename stands either way.
@@ -69,10 +79,16 @@ FileResult ReadWholeFile(const std::string& path, size_t maxSize, std::string& b
   return {};
 }
 
+FileResult WriteNewFile(const std::string& path, std::string_view bytes) {
+  const FileResult result = CreateAndWrite(path, bytes);
+  if (result) SyncFolderOf(path);
+  return result;
+}
+
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   unlink(temporary.c_str());  // left by a write that was killed
-  FileResult result = WriteNewFile(temporary, bytes);
+  FileResult result = CreateAndWrite(temporary, bytes);
   if (result) result = ResultOf(rename(temporary.c_str(), path.c_str()));
   if (result) {
     SyncFolderOf(path);

@@ -21,5 +21,8 @@ struct FileResult {
 // Whatever happens, the path holds either what it held before or all of `bytes`.
 [[nodiscard]] FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Makes a file that was not there, or fails with `file_exists`. Leaves nothing where the write fails.
+[[nodiscard]] FileResult WriteNewFile(const std::string& path, std::string_view bytes);
+
 // Fails with `file_exists` sooner than replace anything.
 [[nodiscard]] FileResult RenameWithoutReplacing(const std::string& from, const std::string& to);
