@@ -194,7 +194,8 @@ class Repairs {
     }
   }
 
-  void Note(std::string_view where, std::string_view member, Fit fit) {
+  // Takes the name as it comes, since a load that needs no repair asks this for every value.
+  void Note(std::string_view where, const char* member, Fit fit) {
     if (fit != Fit::Exact) Note(where, member, fit == Fit::Unreadable ? "unreadable" : "out of range");
   }
 
@@ -221,17 +222,32 @@ class Repairs {
   bool more_ = false;
 };
 
+// Each class of a stream is checked once. The records of one array mostly share one.
+class CheckedClasses {
+ public:
+  // False for a class that was checked before.
+  bool Add(const nrbf::Class* type) {
+    if (type == last_) return false;
+    last_ = type;
+    return all_.insert(type).second;
+  }
+
+ private:
+  std::unordered_set<const nrbf::Class*> all_;
+  const nrbf::Class* last_ = nullptr;
+};
+
 // Copies what one stored instance holds, and leaves alone whatever it lacks. Notes each member that it did not copy
 // exactly, and those of the stored class that it does not know, once for each class.
 struct Decoder {
   const nrbf::Graph& graph;
   const nrbf::Object& instance;
   Repairs& repairs;
-  std::unordered_set<const nrbf::Class*>& checkedClasses;
+  CheckedClasses& checkedClasses;
   std::string_view where = {};  // the array that holds the instance, if any
 
   void Begin(const nrbf::ClassLayout& layout) const {
-    if (!checkedClasses.insert(instance.type.get()).second) return;
+    if (!checkedClasses.Add(instance.type.get())) return;
     // Of two members with one name, the second is dropped.
     if (instance.type->positions.size() < instance.type->bareTypes.size())
       repairs.Note(where, "a member", "named twice");
@@ -275,8 +291,8 @@ struct Decoder {
   }
 
   // Nothing for a member that the instance lacks.
-  std::optional<nrbf::Value> Stored(const char* name) const {
-    const auto member = instance.type->positions.find(std::string_view(name));
+  std::optional<nrbf::Value> Stored(std::string_view name) const {
+    const auto member = instance.type->positions.find(name);
     if (member != instance.type->positions.end()) return instance.At(member->second);
     repairs.Note(where, name, "missing");
     return std::nullopt;
@@ -330,7 +346,7 @@ void NoteRepairs(const SavedState& before, const SavedState& after, Repairs& rep
   VisitMembers(before, listBefore);
   VisitMembers(after, listAfter);
   for (const auto& [name, values] : is) {
-    if (was[name] != values) repairs.Note("", name, Fit::BroughtIntoRange);
+    if (was[name] != values) repairs.Note("", name.c_str(), Fit::BroughtIntoRange);
   }
 }
 
@@ -343,7 +359,7 @@ std::optional<SavedState> StateIn(const nrbf::Graph& graph, Repairs& repairs) {
 
   // A new game fills whatever holes the file has.
   SavedState state = SavedState::NewGame();
-  std::unordered_set<const nrbf::Class*> checkedClasses;
+  CheckedClasses checkedClasses;
   Decoder decoder{graph, root, repairs, checkedClasses};
   decoder.Begin(LayoutOf(kRootClass));
   VisitMembers(state, decoder);

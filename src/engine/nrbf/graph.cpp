@@ -10,12 +10,20 @@ namespace nrbf {
 
 bool Object::IsInstanceOf(std::string_view className) const { return type && type->name == className; }
 
+namespace {
+
+// Apart, so that the common case stays small.
+[[gnu::noinline]] Value PackedAt(const Object& array, int64_t position) {
+  if (position < 0 || position >= array.length) return {};
+  const size_t size = SizeOf(*array.packed);
+  return ByteReader(std::string_view(array.bytes).substr(static_cast<size_t>(position) * size, size))
+      .Bare(*array.packed);
+}
+
+}  // namespace
+
 Value Object::At(int64_t position) const {
-  if (packed) {
-    if (position < 0 || position >= length) return {};
-    const size_t size = SizeOf(*packed);
-    return ByteReader(std::string_view(bytes).substr(static_cast<size_t>(position) * size, size)).Bare(*packed);
-  }
+  if (packed) return PackedAt(*this, position);
   const auto entry = std::partition_point(entries.begin(), entries.end(),
                                           [position](const Entry& e) { return e.position < position; });
   return entry != entries.end() && entry->position == position ? entry->value : Value();

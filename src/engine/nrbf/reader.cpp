@@ -231,14 +231,16 @@ class Reader {
     const Open& owner = open_.back();
     if (std::holds_alternative<Null>(value)) return;
     std::vector<Object::Entry>& entries = owner.object->entries;
-    // Room grows with what has come, since a greater length is only the stream's word so far. The old room is
-    // still held while the new is filled, and stays counted.
-    if (entries.size() == entries.capacity()) {
-      const auto room = std::min(std::max(kSmallRecord, 2 * entries.size()), static_cast<size_t>(owner.object->length));
-      Charge(room * sizeof(Object::Entry));
-      entries.reserve(room);
-    }
+    if (entries.size() == entries.capacity()) MakeRoom(*owner.object);
     entries.push_back({owner.next - 1, value});
+  }
+
+  // Room grows with what has come, since a greater length is only the stream's word so far. The old room is still
+  // held while the new is filled, and stays counted.
+  [[gnu::noinline]] void MakeRoom(Object& object) {
+    const size_t room = std::min(std::max(kSmallRecord, 2 * object.entries.size()), static_cast<size_t>(object.length));
+    Charge(room * sizeof(Object::Entry));
+    object.entries.reserve(room);
   }
 
   // Counts memory that the graph is about to hold.
