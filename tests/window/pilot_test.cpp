@@ -1,6 +1,8 @@
 // The pilot as a program: the numbers that it refuses, and its temporary folder, which no way out leaves behind.
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "support/files.h"
 #include "window/desktop.h"
 
@@ -57,6 +59,26 @@ TEST_F(PilotTest, LeavesNoTemporaryFolderWhenItFailsOrIsEnded) {
     EXPECT_EQ(pilot.Terminate(signal), -1) << "the signal should end it as it would have at once";
     EXPECT_THAT(LeftBehind(), testing::IsEmpty());
   }
+}
+
+TEST_F(PilotTest, RemovesTheFolderOfARunKilledOutrightOnItsNextRun) {
+  Process killed = Start({"monkey", "--minutes=1000"});
+  ASSERT_TRUE(Eventually([&] { return LeftBehind().size() == 1 && Playing(LeftBehind().front()); }));
+  const std::filesystem::path killedFolder = LeftBehind().front();
+  killed.Terminate(SIGKILL);
+
+  // A player's data folder that happens to stand among them, with nobody playing it, is no run's.
+  const std::filesystem::path players = temporary / "rotwall-abc123";
+  std::filesystem::create_directory(players);
+  for (const char* file : {"rotwall.lock", "jxrwdat82"}) std::ofstream(players / file).put('\n');
+
+  Process playing = Start({"monkey", "--minutes=1000"});
+  ASSERT_TRUE(Eventually([&] {
+    return !std::filesystem::exists(killedFolder) && LeftBehind().size() == 2 &&
+           std::ranges::all_of(LeftBehind(), Playing);
+  }));
+  EXPECT_EQ(playing.Terminate(SIGTERM), -1);
+  EXPECT_THAT(LeftBehind(), testing::ElementsAre(players));
 }
 
 TEST_F(PilotTest, MakesNoTemporaryFolderForAGivenDataFolder) {

@@ -11,8 +11,8 @@
 #include "pilot/gallery.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
+#include "pilot/scratch_folder.h"
 #include "pilot/script.h"
-#include "pilot/temp_folder.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   QuitSignals::Catch();
   const int status = options.ParseAndRun(argc, argv, [&] {
     // Unless asked to, the pilot keeps away from the player's own save.
-    std::optional<TempFolder> scratch;
+    std::optional<ScratchFolder> scratch;
     config.dataFolder = options.dataFolder.empty() ? scratch.emplace().Path().string() : options.dataFolder;
     config.engine.viewSize = Window::ViewSizeFor(Vec2(options.window.width, options.window.height));
     config.settings = options.settings;

@@ -20,8 +20,6 @@ namespace {
 
 // Under the user's data home. Players' saves are already there, so it may not change.
 constexpr const char* kGameFolder = "rotwall";
-// Beside the save, named so that a player who finds it in a folder of their own knows what it is.
-constexpr const char* kLockFile = "rotwall.lock";
 
 // As the XDG rules ask for a folder that they make.
 constexpr mode_t kPrivateFolder = 0700;
@@ -85,7 +83,7 @@ void System::SetDataFolder(const std::string& folder) {
     Refuse(fmt::format("cannot make the data folder {} ({})", chosen, error.message()));
   }
 
-  FolderLock lock(chosen, kLockFile);
+  FolderLock lock(chosen, System::kLockFile);
   if (lock.HeldElsewhere()) {
     throw std::runtime_error(fmt::format(
         "the game is already running on the data folder {}: play in that copy, or give this one another folder "

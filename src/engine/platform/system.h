@@ -6,6 +6,10 @@
 
 namespace System {
 
+// The file in the data folder that a playing copy holds locked. Its name tells a player who finds it in a folder of
+// their own what it is.
+inline constexpr const char* kLockFile = "rotwall.lock";
+
 // Where the game may keep files. It ends in a separator.
 const std::string& DataFolder();
 
