@@ -101,12 +101,7 @@ void Dialog::Ask(const Sequence& step) {
 bool Dialog::AwaitsAnswer() const { return asked_ && asked_->delay < 0; }
 
 void Dialog::ShowAnswers() const {
-  if (!asked_) return;
-  if (asked_->mode == Mode::Dialog) {
-    Controls::instance->AsContinueDialog();
-  } else {
-    Controls::instance->AsAcceptDecline();
-  }
+  if (asked_) Controls::instance->AsAnswers(/*question=*/asked_->mode != Mode::Dialog);
 }
 
 void Dialog::ShowBubble(const std::string& line) {

@@ -90,9 +90,7 @@ void Controls::ShowNav() {
 }
 
 void Controls::AsWeapons() {
-  // A mission's end, a chat's end or a developer's button may all ask for the weapons while a line waits for its tap,
-  // and the line must keep its buttons then, or nothing could move its script on.
-  if (const Dialog* dialog = Dialog::instance; dialog && dialog->AwaitsAnswer()) return dialog->ShowAnswers();
+  if (GiveWayToLine()) return;
   ClearRight();
   joystick->Object().SetActive(true);
   if (game->player) {
@@ -103,18 +101,37 @@ void Controls::AsWeapons() {
 }
 
 void Controls::AsNPC() {
+  if (GiveWayToLine()) return;
   PlaySound(&JxAudio::pop);
   ShowOnly({&G::joyType_talk});
 }
 
-void Controls::AsAcceptDialogNoCancel() { ShowOnly({&G::joyType_continue}); }
+void Controls::AsAcceptDialogNoCancel() {
+  if (!GiveWayToLine()) ShowOnly({&G::joyType_continue});
+}
 
 void Controls::AsContinueDialog() {
+  if (!GiveWayToLine()) AsAnswers(/*question=*/false);
+}
+
+void Controls::AsAcceptDecline() {
+  if (!GiveWayToLine()) AsAnswers(/*question=*/true);
+}
+
+void Controls::AsAnswers(bool question) {
+  if (question) return ShowOnly({&G::joyType_accept, &G::joyType_decline});
   ShowOnly({&G::joyType_continue});
   if (game->player->chatting && !Quest::instance) Add(G::joyType_decline);
 }
 
-void Controls::AsAcceptDecline() { ShowOnly({&G::joyType_accept, &G::joyType_decline}); }
+// The end of a mission or of a chat, a closing menu or a developer's button may each ask for other buttons while a
+// line waits for its tap. The line keeps its own then, or nothing could move its script on.
+bool Controls::GiveWayToLine() {
+  const Dialog* dialog = Dialog::instance;
+  if (!dialog || !dialog->AwaitsAnswer()) return false;
+  dialog->ShowAnswers();
+  return true;
+}
 
 void Controls::ShowOnly(std::initializer_list<const G::JoyType*> rows) {
   ClearRight();

@@ -38,6 +38,10 @@ class Controls : public Comp {
   void AsContinueDialog();
   void AsAcceptDecline();
 
+  // Continue, or accept and decline for a question or an offer: the buttons that answer a line of dialogue, which the
+  // modes above leave up for as long as the line waits for its tap.
+  void AsAnswers(bool question);
+
   // Shows the row on the button that it names.
   JoystickButton& Add(const G::JoyType& row);
 
@@ -54,5 +58,6 @@ class Controls : public Comp {
 
  private:
   void CreatePauseButton();
+  bool GiveWayToLine();
   void ShowOnly(std::initializer_list<const G::JoyType*> rows);
 };

@@ -257,9 +257,9 @@ TEST_F(QuestTest, AFastRunnerStillGetsToAnswerTheWinScriptInTown) {
   EXPECT_TRUE(ButtonFor(G::joyType_continue));
 }
 
-// The developer's buttons stand in for whatever else may ask for the weapons while a line waits: they can ask in any
-// order, at any moment.
-TEST_F(QuestTest, ALineThatWaitsForItsTapKeepsItsButtonWhateverAsksForTheWeapons) {
+// The developer's buttons stand in for whatever else may ask for other buttons while a line waits: they can ask for any
+// mode, at any moment.
+TEST_F(QuestTest, ALineThatWaitsForItsTapKeepsItsButtonWhateverElseIsAskedFor) {
   StartIn(kFirstTown, Arm, {"cornerTaps=1"});
   BeginMission(G::quest4);
   ASSERT_TRUE(pilot->RunUntil([] { return !Dialog::instance; }, 5));
@@ -276,17 +276,12 @@ TEST_F(QuestTest, ALineThatWaitsForItsTapKeepsItsButtonWhateverAsksForTheWeapons
 
   tapDeveloperButton("Win Quest");
   ASSERT_TRUE(pilot->RunUntil([] { return ButtonFor(G::joyType_continue); }, 10));
-  tapDeveloperButton("C.AsWeapons");
-  pilot->Step();
-  EXPECT_TRUE(ButtonFor(G::joyType_continue));
-
-  // Declining ends a chat, and gives the weapons back, but this line belongs to no chat.
-  tapDeveloperButton("C.AsAcceptDecline");
+  for (const char* mode : {"C.AsWeapons", "C.AsNpc", "C.AsAcceptDecline"}) {
+    tapDeveloperButton(mode);
+    pilot->Step();
+    EXPECT_TRUE(ButtonFor(G::joyType_continue)) << mode;
+  }
   Options::instance->Close();
-  ASSERT_TRUE(pilot->RunUntil([] { return !Options::instance; }, 1));
-  Press(G::joyType_decline);
-  pilot->Step();
-  EXPECT_TRUE(ButtonFor(G::joyType_continue));
   ASSERT_TRUE(ReadOnUntil(FreeInTown));
 
   // A declined chat takes its waiting line with it.
