@@ -35,6 +35,8 @@ void Game::CircleFadeToClear() {
 }
 
 void Game::GoBackToTown(int side) {
+  // The way home wins over a mission that was about to begin, whose opening would otherwise play on in town.
+  CancelCalls("DoQuest");
   enterTownSide = side;
   CircleFadeToBlack();
   Controls::instance->Hide();

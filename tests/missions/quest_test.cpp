@@ -293,6 +293,21 @@ TEST_F(QuestTest, ALineThatWaitsForItsTapKeepsItsButtonWhateverElseIsAskedFor) {
   EXPECT_TRUE(ButtonFor(G::joyType_shoot));
 }
 
+TEST_F(QuestTest, ASurrenderWhileAnotherMissionBeginsLeadsHomeToTheControls) {
+  StartIn(kFirstTown, Arm);
+  BeginMission(G::quest3);
+  ASSERT_TRUE(pilot->RunUntil([] { return !Dialog::instance; }, 5));
+  Controls::instance->AsAcceptDecline();
+  Press(G::joyType_accept);
+  ASSERT_TRUE(Game::instance->fadingToBlack);
+  Surrender();
+  ASSERT_TRUE(pilot->RunUntil(FreeInTown, 20));
+  pilot->Run(5);
+  EXPECT_FALSE(Quest::instance);
+  EXPECT_FALSE(Dialog::instance);
+  EXPECT_TRUE(ButtonFor(G::joyType_shoot));
+}
+
 TEST_F(QuestTest, EveryMissionsScriptsRunToTheirEnd) {
   std::vector<const G::QuestType*> quests(G::quests.begin(), G::quests.end());
   std::ranges::replace(quests, nullptr, &G::quest4c);
