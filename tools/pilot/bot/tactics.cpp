@@ -25,6 +25,7 @@ constexpr float kBandBottom = -4.2f;
 constexpr float kLeastFright = 0.2f;  // of an enemy at the very edge of danger
 constexpr float kLookAhead = 1.5f;
 constexpr float kReachSlack = 0.5f;
+constexpr float kSwitchMargin = 1;  // how much nearer another enemy must be to become the target
 
 Vec2 Place(const Comp& thing) { return Vec2(thing.Object().WorldPosition()); }
 
@@ -42,6 +43,18 @@ const T* Nearest(Registry<T>& things, Vec2 from, Wanted wanted) {
 
 const Enemy* NearestEnemy(Vec2 from) {
   return Nearest(Enemy::all, from, [](const Enemy& enemy) { return enemy.IsAlive(); });
+}
+
+// The nearest enemy, unless the last target is not much farther: a step toward one of two that stand about as far
+// away would make the other the nearer, and the player would turn from one to the other for ever.
+const Enemy* Target(Vec2 from) {
+  static Ref<const Enemy> last;
+  const Enemy* nearest = NearestEnemy(from);
+  const Enemy* kept = last;
+  const auto distance = [&](const Enemy& enemy) { return glm::distance(Place(enemy), from); };
+  if (nearest && kept && kept->IsAlive() && distance(*kept) < distance(*nearest) + kSwitchMargin) nearest = kept;
+  last = nearest;
+  return nearest;
 }
 
 // A blade for what is already within reach, and otherwise the first gun that is loaded.
@@ -107,7 +120,7 @@ Move Attack(const Player& player, const Enemy& enemy, int slot) {
 
 Move FightOnFoot(const Player& player, const Quest& quest) {
   const Vec2 here = Place(player);
-  const Enemy* enemy = NearestEnemy(here);
+  const Enemy* enemy = Target(here);
   if (!enemy) return {Forage(player, quest)};
 
   const float distance = glm::distance(Place(*enemy), here);
@@ -131,7 +144,7 @@ Move FightOnFoot(const Player& player, const Quest& quest) {
 // Behind a wall the player always faces right, so it can shoot while it backs away.
 Move HoldTheWall(const Player& player) {
   const Vec2 here = Place(player);
-  const Enemy* enemy = NearestEnemy(here);
+  const Enemy* enemy = Target(here);
   if (!enemy) return {};
   const std::optional<int> slot = ChooseSlot(player, glm::distance(Place(*enemy), here));
   if (!slot) return {Escape(here)};
@@ -145,7 +158,7 @@ Move HoldTheWall(const Player& player) {
 
 // The truck kills what it touches, so the stick steers it at the enemy as well as aiming.
 Move RideTheTruck(const Player& player) {
-  const Enemy* enemy = NearestEnemy(Place(player));
+  const Enemy* enemy = Target(Place(player));
   if (!enemy) return {};
   const std::optional<int> slot = ChooseSlot(player, glm::distance(Place(*enemy), Place(player)));
   return slot ? Attack(player, *enemy, *slot) : Move{};
