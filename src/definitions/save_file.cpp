@@ -47,11 +47,16 @@ FileResult SaveFile::Write(SaveData& save) {
 }
 
 // An unusable file is moved aside, since it may be one that cannot even be read. A repaired one is copied, so that the
-// game finds it again if it stops before the next save.
+// game finds it again if it stops before the next save; and a game that stopped so has kept it already.
 FileResult SaveFile::KeepOldFile() {
   if (repairedFile_) {
-    const FileResult kept =
-        KeepUnderAFreeName([this](const std::string& keptPath) { return WriteNewFile(keptPath, *repairedFile_); });
+    const FileResult kept = KeepUnderAFreeName([this](const std::string& keptPath) {
+      const FileResult written = WriteNewFile(keptPath, *repairedFile_);
+      std::string earlier;
+      const bool keptBefore = written.error == std::errc::file_exists &&
+                              ReadWholeFile(keptPath, kMaxFileSize, earlier) && earlier == *repairedFile_;
+      return keptBefore ? FileResult() : written;
+    });
     if (kept) repairedFile_.reset();
     return kept;
   }

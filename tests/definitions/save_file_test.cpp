@@ -117,6 +117,8 @@ TEST_F(SaveFileTest, KeepsAFileThatLoadedOnlyAfterRepairsAsItWas) {
   EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("repaired"); }), 1);
   EXPECT_TRUE(Logged("repaired " + file.Path() + " on loading: Coins unknown, coins missing"));
   EXPECT_TRUE(ContentOf(kept) == damaged);
+  file.Load(save);  // as the next start does when this one saved nothing
+  EXPECT_EQ(FileCount(), 2);
 
   ASSERT_TRUE(file.Write(save));
   EXPECT_TRUE(ContentOf(kept) == damaged);
