@@ -47,6 +47,25 @@ TEST_F(WaysOutTest, EachSignalThatAsksForAnEndWritesTheWaitingSave) {
   }
 }
 
+TEST_F(WaysOutTest, ALogThatNobodyReadsAnyMoreEndsNothing) {
+  // The reader of the log goes at once, and the game is asked to end a few seconds later.
+  constexpr const char* kPipeline = R"(set -o pipefail; timeout 3 "$@" 2>&1 | true)";
+  Words command{"env",
+                "SDL_VIDEODRIVER=offscreen",
+                "ALSOFT_DRIVERS=none",
+                "bash",
+                "-c",
+                kPipeline,
+                "bash",
+                ROTWALL_PROGRAM,
+                "--data-dir",
+                data.Path().string()};
+  std::ranges::copy(kWaitingSave, std::back_inserter(command));
+  constexpr int kTimedOut = 124;
+  EXPECT_EQ(Process(command).Wait(), kTimedOut) << "the game should have lived until it was asked to end";
+  EXPECT_GT(Coins(), SavedState::NewGame().coins);
+}
+
 TEST_F(WaysOutTest, ALostDisplayWritesTheWaitingSave) {
   Desktop desktop({320, 200});
   Process& game = Start({"env", "ALSOFT_DRIVERS=none"});

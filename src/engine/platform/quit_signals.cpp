@@ -22,6 +22,8 @@ void QuitSignals::Catch() {
   // Without SA_RESTART, so that a read of standard input returns, and the program sees the signal.
   action.sa_flags = 0;
   for (const int signal : kQuitSignals) sigaction(signal, &action, nullptr);
+  // A log that nobody reads any more, such as a pager that has been closed, is no reason to end: its writes fail.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 int QuitSignals::Caught() { return caught; }

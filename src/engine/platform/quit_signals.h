@@ -4,7 +4,7 @@
 namespace QuitSignals {
 
 // From now on each of them is only noted, so that the program ends in its own time, and keeps what it must. A wait
-// for input gives up when one comes.
+// for input gives up when one comes. A closed pipe ends the program no longer either.
 void Catch();
 
 // The last of them that has come, or 0.
