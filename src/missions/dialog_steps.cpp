@@ -33,6 +33,14 @@ constexpr Vec3 kScooterStart{0, -2, 0};
 constexpr Vec2 kHandOffset{0.3f, 0.75f};
 constexpr float kHandAngle = 20;
 
+// A character who lives where the script plays, and is not standing in for somebody under another name.
+NPC* Resident(const G::NPCType& type) {
+  for (NPC& npc : NPC::all) {
+    if (npc.npcType == &type && npc.tempname.empty() && !npc.beingDestroyed) return &npc;
+  }
+  return nullptr;
+}
+
 void PlayTrack(int track) { JxAudio::instance->PlayTrack(JxAudio::instance->tracks.at(track)); }
 
 void Invoke(const DialogStep& step) {
@@ -169,7 +177,10 @@ void Dialog::RunFocus(const Sequence& step) {
 }
 
 void Dialog::CreateCharacter(const Sequence& step) {
-  NPC& character = game->CreateNPC(*step.npcType);
+  // A replay's win may bring in somebody who lives in the town by now. That one walks in again, since a twin would
+  // stand for ever where it came in, out of reach, while every later step found the resident by name.
+  NPC* resident = step.L2.empty() ? Resident(*step.npcType) : nullptr;
+  NPC& character = resident ? *resident : game->CreateNPC(*step.npcType);
   character.tempname = step.L2;
   if (step.L2.empty()) unnamed_ = &character;
   if (step.npcRelabelled) SetCaption(*character.nameText, step.L);

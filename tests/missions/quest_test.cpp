@@ -308,6 +308,22 @@ TEST_F(QuestTest, ASurrenderWhileAnotherMissionBeginsLeadsHomeToTheControls) {
   EXPECT_TRUE(ButtonFor(G::joyType_shoot));
 }
 
+TEST_F(QuestTest, TheWinOfAReplayBringsInWhoeverLivesInTownByNowAndNoTwin) {
+  for (const auto& [quest, character] : {std::pair{&G::quest2, &G::npc_anya}, {&G::quest5, &G::npc_bruce}}) {
+    SCOPED_TRACE(character->name);
+    StartIn(kFirstTown, [quest = quest](SaveData& save) {
+      Arm(save);
+      save.GetQuest(quest)->won = quest->ntimes;
+    });
+    BeginMission(*quest);
+    Quest::instance->Win();
+    ASSERT_TRUE(ReadOnUntil(FreeInTown));
+    int copies = 0;
+    for (const NPC& npc : NPC::all) copies += npc.npcType == character ? 1 : 0;
+    EXPECT_EQ(copies, 1);
+  }
+}
+
 TEST_F(QuestTest, EveryMissionsScriptsRunToTheirEnd) {
   std::vector<const G::QuestType*> quests(G::quests.begin(), G::quests.end());
   std::ranges::replace(quests, nullptr, &G::quest4c);
