@@ -74,7 +74,8 @@ void Player::OnFrame() {
 }
 
 void Player::OnTap(Touch /*touch*/) {
-  if (game->touchFocus || ScreenIsTaken() || !IsAlive()) return;
+  // A menu opened while the scene fades away would go with it, and unsaved.
+  if (game->touchFocus || game->fadingToBlack || ScreenIsTaken() || !IsAlive()) return;
   if (Inventory::instance) {
     Inventory::instance->GoBack(true);
     chatting = false;

@@ -112,10 +112,13 @@ InventoryButton& Inventory::CreateCategoryButton(const char* label, const char* 
   return button;
 }
 
-// Every slot is bound again, since the weapon may have left another.
+// Every slot is bound again, since the weapon may have left another. Binding makes each slot the current one in turn,
+// so the slot in hand is taken up again, or whatever ends the menu next would leave the weapon drawing on the last
+// slot's magazine.
 void Inventory::SaveHeldWeapon() {
   SaveData::instance->EquipGun(weaponSlotIndex, player->gunType);
   for (int slot = 0; slot < Controls::kButtons; ++slot) BindSavedWeapon(slot);
+  player->SetGun(weaponSlotIndex);
 }
 
 void Inventory::ShowWeapons(G::WeaponSlot category) {

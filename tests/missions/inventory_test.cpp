@@ -84,6 +84,26 @@ TEST_F(InventoryTest, ChoicesAreWornAtOnceAndSavedOnTheWayBack) {
   EXPECT_EQ(saved.gunsEquipped[1], G::gun_shotgun.index);
 }
 
+// A change of scene ends the menu without the way back, which would have taken up the slot in hand again.
+TEST_F(InventoryTest, TheWeaponInHandFiresFromItsOwnSlotHoweverTheMenuEnds) {
+  StartIn(kFirstTown, OwnSome);
+  TheGame().currQuestType = &G::quest3;
+  TapPlayer();
+  Choose({"Weapon 2", "Big Guns", G::gun_shotgun.name});
+  TapPlayer();
+  TheGame().BeginQuest();
+  ASSERT_TRUE(pilot->RunUntil([] { return Quest::instance; }, 5));
+  EXPECT_EQ(ThePlayer().gs, &ThePlayer().gunStatuses[1]);
+  EXPECT_EQ(ThePlayer().gs->gunType, ThePlayer().gunType);
+
+  // Nor does a menu open as the scene fades away.
+  StartIn(kFirstTown, OwnSome);
+  TheGame().currQuestType = &G::quest3;
+  TheGame().BeginQuest();
+  TapPlayer();
+  EXPECT_FALSE(Inventory::instance);
+}
+
 TEST_F(InventoryTest, AWeaponMovedToAnotherSlotLeavesItsOldOne) {
   StartIn(kFirstTown, OwnSome);
   TapPlayer();
