@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "actors/npc.h"
 #include "actors/player.h"
 #include "definitions/catalogue.h"
@@ -66,6 +68,13 @@ bool Showing(const G::JoyType& row) {
 bool IsFighting() {
   const Quest* quest = Quest::instance;
   return quest && quest->beganFight && !quest->won && Me().IsAlive() && !Game::instance->fadingToBlack;
+}
+
+// A developer's button can put other buttons up in the middle of a fight, and then a player can only give it up.
+bool IsUnarmed() {
+  return IsFighting() && std::ranges::none_of(Controls::instance->joyButtons, [](const Ref<JoystickButton>& button) {
+           return button->IsRunning() && button->type && button->type->shoot;
+         });
 }
 
 }  // namespace
@@ -157,11 +166,13 @@ void Bot::PlayUntilFight() {
 
 void Bot::PlayUntilFree(Intent intent) {
   const float start = lastProgress_ = Time::Now();
+  Intent now = intent;
   do {
     if (Time::Now() - start > kLongestErrandSeconds) throw BotFailure("the game goes round in circles");
-    if (IsFighting() && !Options::instance) Fight(intent);
+    now = IsUnarmed() ? Intent::Surrender : intent;
+    if (IsFighting() && !Options::instance) Fight(now);
     Wait(kGlanceSeconds);
-  } while (AnswerScreen() || CloseMenu(intent) || !IsFree());
+  } while (AnswerScreen() || CloseMenu(now) || !IsFree());
   Photograph("town " + Game::instance->zone->name);
 }
 
