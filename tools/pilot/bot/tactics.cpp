@@ -26,6 +26,7 @@ constexpr float kLeastFright = 0.2f;  // of an enemy at the very edge of danger
 constexpr float kLookAhead = 1.5f;
 constexpr float kReachSlack = 0.5f;
 constexpr float kSwitchMargin = 1;  // how much nearer another enemy must be to become the target
+constexpr float kBackOffMemory = 0.5f;
 
 Vec2 Place(const Comp& thing) { return Vec2(thing.Object().WorldPosition()); }
 
@@ -95,6 +96,21 @@ bool Cornered(Vec2 from, float heading) {
   return blocker && glm::distance(Place(*blocker), ahead) < kDangerRadius;
 }
 
+// Which way to back off from an enemy too close to shoot: toward the side with room. The way is kept for as long as the
+// player backs off from that enemy, since a way chosen afresh at each step would turn round whenever the player crossed
+// the line between the two.
+float BackOff(const Enemy& enemy, Vec2 from) {
+  static Ref<const Enemy> last;
+  static float way = 1;
+  static float lastTime = 0;
+  if (last.Get() != &enemy || Time::Now() - lastTime > kBackOffMemory) {
+    way = from.x > Game::instance->screen_x1() - 2 * kDangerRadius ? -1 : 1;
+    last = &enemy;
+  }
+  lastTime = Time::Now();
+  return way;
+}
+
 Vec2 Forage(const Player& player, const Quest& quest) {
   const Vec2 here = Place(player);
   if (const DropThing* drop = Nearest(DropThing::all, here, [](const DropThing& any) { return any.landed; })) {
@@ -130,7 +146,7 @@ Move FightOnFoot(const Player& player, const Quest& quest) {
   // Walking away would turn the swing round.
   if (melee && player.IsAttackAnim() && (player.checkingMeleeCollision || player.burstSpeed > kUnslowed)) return {};
   if (!melee && distance < kDangerRadius && std::abs(Place(*enemy).x - here.x) < kPastTheMuzzle) {
-    return {{here.x > Game::instance->screen_x1() - 2 * kDangerRadius ? -1 : 1, 0}};
+    return {{BackOff(*enemy, here), 0}};
   }
   const bool readyToSwing = melee && Time::Now() > player.nextAttack - kRunUpSeconds;
   if (!readyToSwing && escape != Vec2(0) && !(slot && Cornered(here, escape.x))) return {escape};
